@@ -1,0 +1,104 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvel::standin {
+
+struct Options {
+  std::filesystem::path data_dir{};  // Holds standin.db; created when missing.
+  std::string application_id{};
+  std::string hash_placeholder{};
+  std::string proof_salt{};   // The game's LocalMessage setting.
+  std::string backup_salt{};  // The game's ShowLoading setting.
+  int port = 0;               // 0 takes a free one.
+  // PEM files. With them the stand-in speaks https.
+  std::filesystem::path tls_cert_file{};
+  std::filesystem::path tls_key_file{};
+};
+
+// Names and values; a name may repeat.
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+struct Request {
+  // The first value of that name, or "". Header names match in any case.
+  std::string Header(std::string_view name) const;
+  std::string Field(std::string_view name) const;
+
+  std::string method;
+  std::string path;  // As sent: still percent-encoded, without the query.
+  Pairs headers;
+  Pairs query;   // Decoded, in the order sent.
+  Pairs fields;  // The form of a POST or the query of a GET; decoded, in the order sent.
+  std::string body;
+};
+
+struct Reply {
+  int status = 200;
+  std::string body{};
+  Pairs headers{};  // The content type is JSON unless one is given here.
+};
+
+// The game's servers, all on one loopback port. Every member may be called from any thread.
+class StandIn {
+ public:
+  static constexpr int kUntilCleared = -1;
+
+  // Listens from here on. Throws std::runtime_error when it cannot.
+  explicit StandIn(const Options& options);
+  ~StandIn();
+
+  // For example "http://127.0.0.1:40123".
+  std::string Origin() const;
+
+  // Everything below is for tests.
+
+  // Faults strike the next `times` requests whose path starts with `path_prefix`. Where several
+  // match, the one added first goes first, so they can be queued.
+  void Answer(std::string path_prefix, Reply reply, int times = kUntilCleared);
+  // Serves the request at once and holds its reply back for `delay`, or until ClearFaults().
+  void AnswerLate(std::string path_prefix, std::chrono::milliseconds delay,
+                  int times = kUntilCleared);
+  // Closes the connection without serving the request. A client may send it again by itself.
+  void DropConnection(std::string path_prefix, int times = kUntilCleared);
+  // Serves the request and closes the connection half way through the reply's body.
+  void CutBodyShort(std::string path_prefix, int times = kUntilCleared);
+  // Gives that share (0 to 1) of all requests a server error, a broken body or a dropped
+  // connection. The same seed fails the same requests of a sequence.
+  void FailAtRandom(unsigned seed, double share);
+  void ClearFaults();
+
+  // Nothing is recorded before this call, which also forgets what was recorded so far.
+  void RecordRequests();
+  // In order of arrival, those struck by a fault included.
+  std::vector<Request> Requests(std::string_view path_prefix = "") const;
+
+  // A JSON merge patch (RFC 7386) for every later start reply; it replaces the previous patch.
+  void PatchStartReply(const std::string& json);
+  // Serves `bytes` to any GET of `path`, such as "/pictures/news.png". Returns the full address.
+  std::string Serve(const std::string& path, std::string bytes,
+                    std::string content_type = "image/png");
+
+  // "" when none was mailed since this stand-in started.
+  std::string LastMailedCode(const std::string& email_address) const;
+  void ExpireMailedCodes();
+  // The token gets 401 from now on, except from the refresh routes, which renew it.
+  void ExpireToken(const std::string& token);
+  // Each account may redeem it once. With `app_version`, other versions of the game are refused.
+  void AddGiftCode(const std::string& code, int coins, const std::string& message = "",
+                   const std::string& app_version = "");
+  // The catalogue reply as a JSON object. Its StoreVersion becomes the version that the start reply
+  // requires, and Timestamp is the current time unless given.
+  void SetCatalogue(const std::string& json);
+
+ private:
+  struct Servers;
+  std::unique_ptr<Servers> servers_;
+};
+
+}  // namespace korvel::standin
