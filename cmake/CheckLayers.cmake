@@ -1,0 +1,21 @@
+# Fails the build when a layer includes or imports one that it must not know. Run with -P.
+set(src ${CMAKE_CURRENT_LIST_DIR}/../src)
+set(game shell board server modes online rewards)
+list(JOIN game | any_game)
+
+function(forbid folders others)
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE files ${src}/${folder}/*)
+    foreach(file IN LISTS files)
+      file(STRINGS ${file} lines REGEX "^(#include \"(\\.\\.|${others})/|import Korvel\\.(${ARGN})( |$))")
+      if(lines)
+        message(SEND_ERROR "${file}: ${folder}/ must not depend on: ${lines}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+forbid(engine "platform|${any_game}|app|standin" "Game|Kit|Screens")
+forbid(platform "${any_game}|app|standin" "Game|Kit|Screens")
+forbid("${game}" "platform/desktop|app|standin" None)
+forbid(standin "engine|platform|${any_game}|app" None)

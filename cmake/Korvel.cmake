@@ -1,0 +1,54 @@
+# korvel_glob(<variable> <pattern>... IN <folder>...): the matching files below those folders.
+function(korvel_glob variable)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" IN)
+  set(patterns)
+  foreach(folder IN LISTS arg_IN)
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS PREPEND ${folder}/ OUTPUT_VARIABLE in_folder)
+    list(APPEND patterns ${in_folder})
+  endforeach()
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+  set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+# Most of a source file's time goes into these.
+function(korvel_precompile target)
+  target_precompile_headers(${target} PRIVATE <QDateTime> <QPointer> <QQuickItem> <QTimer>
+                            <algorithm> <coroutine> <functional> <map> <memory> <optional> <random>
+                            <variant> <vector> ${ARGN})
+endfunction()
+
+# A static library of the C++ below <folder>..., whose QML_ELEMENT classes form the module <uri>.
+function(korvel_add_cpp_module target uri)
+  korvel_glob(sources *.h *.cpp IN ${ARGN})
+  qt_add_library(${target} STATIC ${sources})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  # Qt's generated registration code includes each header by its bare name.
+  list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
+  list(REMOVE_DUPLICATES folders)
+  string(TOLOWER ${target}_qmltyperegistrations.cpp registrations)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${registrations}
+                              PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+  _korvel_add_module(${target} ${uri})
+  korvel_precompile(${target})
+endfunction()
+
+# The QML files below <folder>... as the module <uri>. Each lies beside its class in the tree, but
+# the module is flat, so that a file is found by its name alone.
+function(korvel_add_qml_module target uri)
+  korvel_glob(files *.qml IN ${ARGN})
+  foreach(file IN LISTS files)
+    cmake_path(GET file FILENAME name)
+    set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+  endforeach()
+  qt_add_library(${target} STATIC)
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  _korvel_add_module(${target} ${uri} QML_FILES ${files})
+endfunction()
+
+function(_korvel_add_module target uri)
+  string(REPLACE . / path ${uri})
+  qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT
+                    OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} ${ARGN})
+  target_link_libraries(${target} PUBLIC Qt6::Quick)
+endfunction()

@@ -1,0 +1,70 @@
+#include "engine/core/runtime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "engine/core/fatal_error.h"
+#include "engine/core/frame_clock.h"
+#include "engine/data/key_value_store.h"
+
+namespace korvel {
+namespace {
+
+Runtime* current = nullptr;
+
+std::unique_ptr<KeyValueStore> OpenStore(const QString& data_dir) {
+  if (!QDir().mkpath(data_dir)) throw FatalError("cannot create the data folder " + data_dir);
+  // The account's token is kept here. The owner's own rights stay as the owner set them.
+  constexpr QFile::Permissions kOwner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  QFile::setPermissions(data_dir, QFile::permissions(data_dir) & kOwner);
+  return std::make_unique<KeyValueStore>(data_dir + "/prefs.db");
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      store_(OpenStore(options_.data_dir)),
+      audio_(std::make_unique<AudioDevice>(options_.sound)),
+      clock_(std::make_unique<FrameClock>(options_.stepped)),
+      random_(options_.seed ? *options_.seed : std::random_device()()) {
+  Q_ASSERT(!current);
+  current = this;
+  clock_->OnFrame.Add(clock_.get(), [this](double) { audio_->Update(); });
+  clock_->OnPause.Add(clock_.get(), [this](bool paused) { audio_->SetPaused(paused); });
+}
+
+Runtime::~Runtime() {
+  // Newest first, since a later state may lean on an earlier one.
+  while (!states_.empty()) {
+    const Owned last = std::move(states_.back().second);
+    states_.pop_back();
+  }
+  current = nullptr;
+}
+
+Runtime& Runtime::Get() { return *current; }
+
+int Runtime::RandomInt(int first, int end) {
+  return end > first ? std::uniform_int_distribution(first, end - 1)(random_) : first;
+}
+
+double Runtime::RandomReal(double low, double high) {
+  return std::uniform_real_distribution(low, high)(random_);
+}
+
+void Runtime::Quit() {
+  quit_ = true;
+  if (!options_.stepped) QCoreApplication::exit();
+}
+
+void* Runtime::FindState(std::type_index type, Owned (*make)()) {
+  for (const auto& [held_type, state] : states_) {
+    if (held_type == type) return state.get();
+  }
+  Owned state = make();  // May itself ask for other states.
+  return states_.emplace_back(type, std::move(state)).second.get();
+}
+
+}  // namespace korvel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <typeindex>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+
+namespace korvel {
+
+
+class FrameClock;
+class KeyValueStore;
+
+struct RuntimeOptions {
+
+
+  QString app_version;
+  QString data_dir;
+  QString content_dir;
+  std::optional<std::uint32_t> seed = {};
+  bool stepped = false;  // Time moves only through FrameClock::Step and FrameClock::Skip.
+  AudioDevice::Output sound = AudioDevice::Output::kNone;
+};
+
+// One run of the program: its store, clock, sound and chance. There is one at a time, and a test
+// restarts the game by making another, so nothing that changes may be a static: see State().
+class Runtime {
+ public:
+  // Throws FatalError when the data folder or the store in it is unusable.
+  explicit Runtime(RuntimeOptions options);
+  ~Runtime();
+  Q_DISABLE_COPY_MOVE(Runtime)
+
+  static Runtime& Get();
+
+  const QString& AppVersion() const { return options_.app_version; }
+  const QString& DataDir() const { return options_.data_dir; }
+  QString ContentPath(const QString& name) const { return options_.content_dir + '/' + name; }
+
+  KeyValueStore& Store() { return *store_; }
+  FrameClock& Clock() { return *clock_; }
+  AudioDevice& Audio() { return *audio_; }
+
+  int RandomInt(int first, int end);  // `end` itself is never drawn.
+  double RandomReal(double low, double high);
+
+  void Quit();
+  bool HasQuit() const { return quit_; }
+
+  // The run's one T, made on first use. It outlives scene reloads.
+  template <class T>
+  static T& State() {
+    return *static_cast<T*>(Get().FindState(typeid(T), [] { return Owned(std::make_shared<T>()); }));
+  }
+
+ private:
+  using Owned = std::shared_ptr<void>;
+
+  void* FindState(std::type_index type, Owned (*make)());
+
+  RuntimeOptions options_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<FrameClock> clock_;
+  std::vector<std::pair<std::type_index, Owned>> states_;
+  std::mt19937 random_;
+  bool quit_ = false;
+};
+
+}  // namespace korvel

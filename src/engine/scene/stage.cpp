@@ -1,0 +1,116 @@
+#include "engine/scene/stage.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "engine/core/fatal_error.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/transform.h"
+
+namespace korvel {
+namespace {
+
+constexpr QLatin1StringView kModuleRoot(":/qml");
+
+}  // namespace
+
+Stage& Stage::Get() { return Runtime::State<Stage>(); }
+
+Stage::Stage()
+    : qml_(std::make_unique<QQmlEngine>()),
+      window_(std::make_unique<QQuickWindow>()),
+      canvas_(new QQuickItem(window_->contentItem())) {
+  qml_->addImportPath(kModuleRoot);
+  canvas_->setSize({kCanvasWidth, kCanvasHeight});
+  canvas_->setClip(true);
+  window_->resize(canvas_->size().toSize());
+  window_->installEventFilter(this);
+  connect(window_.get(), &QWindow::widthChanged, this, &Stage::FitCanvas);
+  connect(window_.get(), &QWindow::heightChanged, this, &Stage::FitCanvas);
+  connect(window_.get(), &QWindow::windowStateChanged, this, [](Qt::WindowState state) {
+    Runtime::Get().Clock().SetPaused(state == Qt::WindowMinimized);
+  });
+  // Ahead of the scheduler, so that a new scene's start hooks run in the frame that loads it.
+  Runtime::Get().Clock().OnFrame.Add(this, [this](double) {
+    if (std::exchange(reload_pending_, false)) LoadScene(scene_name_);
+  });
+  Scheduler::Get();
+}
+
+Stage::~Stage() { window_->disconnect(this); }
+
+void Stage::SetTemplateModule(const QString& uri) {
+  template_folder_ = kModuleRoot + '/' + QString(uri).replace('.', '/') + '/';
+}
+
+QString Stage::TemplatePath(const QString& name) const { return template_folder_ + name + ".qml"; }
+
+bool Stage::HasTemplate(const QString& name) const { return QFile::exists(TemplatePath(name)); }
+
+QQmlComponent* Stage::Template(const QString& name) {
+  QQmlComponent*& found = templates_[name];
+  if (!found) found = new QQmlComponent(qml_.get(), QUrl("qrc" + TemplatePath(name)), qml_.get());
+  return found;
+}
+
+void Stage::LoadScene(const QString& template_name) {
+  UnloadScene();
+  scene_name_ = template_name;
+  scene_ = Instantiate(Template(scene_name_), canvas_);
+  if (!scene_) throw FatalError("cannot build the scene " + scene_name_);
+}
+
+void Stage::ReloadScene() { reload_pending_ = true; }
+
+void Stage::UnloadScene() {
+  if (!scene_) return;
+  OnSceneUnload.Raise();
+  Retire(scene_);
+  delete scene_;
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Close) Runtime::Get().Quit();
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if (press->key() != Qt::Key_Escape && press->key() != Qt::Key_Back) return false;
+  if (!press->isAutoRepeat()) OnBackKey.Raise();
+  return true;
+}
+
+void Stage::FitCanvas() {
+  const QSizeF room = window_->size();
+  canvas_->setScale(std::min(room.width() / kCanvasWidth, room.height() / kCanvasHeight));
+  canvas_->setPosition({(room.width() - kCanvasWidth) / 2, (room.height() - kCanvasHeight) / 2});
+}
+
+QQuickItem* Instantiate(QQmlComponent* from, QQuickItem* parent, const QVariantMap& properties) {
+  QQmlContext* context = from->creationContext();
+  if (!context) context = from->engine()->rootContext();
+  std::unique_ptr<QObject> object(from->isReady() ? from->beginCreate(context) : nullptr);
+  auto* item = qobject_cast<QQuickItem*>(object.get());
+  if (object) {
+    from->setInitialProperties(object.get(), properties);
+    // Built under a hidden holder, so that no hook runs before the whole copy stands.
+    QQuickItem holder;
+    holder.setVisible(false);
+    holder.setSize(parent->size());
+    if (item) item->setParentItem(&holder);
+    from->completeCreate();
+    if (item && !from->isError()) {
+      object.release()->setParent(parent);
+      item->setParentItem(parent);
+      return item;
+    }
+  }
+  qCritical().noquote() << "Cannot build" << from->url().fileName() << from->errorString();
+  return nullptr;
+}
+
+}  // namespace korvel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantMap>
+#include <memory>
+
+#include "engine/core/event.h"
+
+class QQmlComponent;
+class QQmlEngine;
+
+namespace korvel {
+
+// The window, the canvas fitted into it, and the one scene on the canvas.
+class Stage : public QObject {
+ public:
+  static Stage& Get();
+  Stage();
+  ~Stage() override;
+
+  QQuickWindow& Window() { return *window_; }
+  QQuickItem* Canvas() { return canvas_; }
+  QQuickItem* Scene() { return scene_; }
+
+  // Templates are the QML files of one module, known by their file names without the ending.
+  void SetTemplateModule(const QString& uri);
+  bool HasTemplate(const QString& name) const;
+  QQmlComponent* Template(const QString& name);
+
+  // Throws FatalError when the template does not build.
+  void LoadScene(const QString& template_name);
+  // Between this frame and the next, destroys the scene and loads it anew.
+  void ReloadScene();
+  void UnloadScene();
+
+  Event<> OnBackKey;
+  Event<> OnSceneUnload;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FitCanvas();
+  QString TemplatePath(const QString& name) const;
+
+  std::unique_ptr<QQmlEngine> qml_;
+  std::unique_ptr<QQuickWindow> window_;
+  QQuickItem* canvas_;
+  QPointer<QQuickItem> scene_;
+  QString scene_name_;
+  QString template_folder_;
+  QHash<QString, QQmlComponent*> templates_;
+  bool reload_pending_ = false;
+};
+
+// A copy of a template as the last child of `parent`, with its hooks run; null, and an error in the
+// log, when it does not build.
+QQuickItem* Instantiate(QQmlComponent* from, QQuickItem* parent, const QVariantMap& properties = {});
+
+template <class T>
+T* Instantiate(QQmlComponent* from, QQuickItem* parent, const QVariantMap& properties = {}) {
+  return qobject_cast<T*>(Instantiate(from, parent, properties));
+}
+
+}  // namespace korvel

@@ -1,0 +1,27 @@
+#include "engine/widgets/sprite.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "engine/core/runtime.h"
+
+namespace korvel {
+
+QImage Sprite::Render(QSize bounds, Qt::AspectRatioMode mode) const {
+  if (!image.isNull()) return image.scaled(bounds, mode, Qt::SmoothTransformation);
+
+  QSvgRenderer drawing(Runtime::Get().ContentPath("pictures/" + name + ".svg"));
+  if (!drawing.isValid()) {
+    qWarning() << "Cannot draw the picture" << name;
+    return {};
+  }
+  const QSize size = drawing.viewBoxF().size().scaled(bounds, mode).toSize().expandedTo({1, 1});
+  QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+  pixels.fill(Qt::transparent);
+  QPainter painter(&pixels);
+  drawing.render(&painter);
+  return pixels;
+}
+
+}  // namespace korvel

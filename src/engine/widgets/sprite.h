@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace korvel {
+
+// What a Picture shows: a drawing of the content by name ("ui/coin" is content/pictures/ui/coin.svg)
+// or a decoded image. The default one is nothing.
+struct Sprite {
+  Sprite() = default;
+  Sprite(QString drawing) : name(std::move(drawing)) {}
+  Sprite(const char* drawing) : name(drawing) {}
+  Sprite(QImage decoded) : image(std::move(decoded)) {}
+
+  bool IsNull() const { return name.isEmpty() && image.isNull(); }
+  bool operator==(const Sprite& other) const {
+    return name == other.name && image.cacheKey() == other.image.cacheKey();
+  }
+
+  // The largest image of the sprite's own proportions that fits `bounds`, or one that fills it.
+  // Null, with a warning, when the drawing is missing.
+  QImage Render(QSize bounds, Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
+
+  QString name;
+  QImage image;
+};
+
+}  // namespace korvel

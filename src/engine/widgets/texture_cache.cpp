@@ -1,0 +1,64 @@
+#include "engine/widgets/texture_cache.h"
+
+#include <QQuickWindow>
+#include <QSGTexture>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/stage.h"
+
+namespace korvel {
+namespace {
+
+constexpr qsizetype kUnusedPixelBudget = 5'000'000;
+
+// Multiplies, so that a white drawing takes the colour and a coloured one keeps its shading.
+void Tint(QImage& image, const QColor& tint) {
+  image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  const QRgb by = qPremultiply(tint.rgba());
+  const auto times = [](int a, int b) { return a * b / 255; };
+  auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+  std::for_each_n(pixels, image.width() * image.height(), [&](QRgb& pixel) {
+    pixel = qRgba(times(qRed(pixel), qRed(by)), times(qGreen(pixel), qGreen(by)),
+                  times(qBlue(pixel), qBlue(by)), times(qAlpha(pixel), qAlpha(by)));
+  });
+}
+
+}  // namespace
+
+TextureCache& TextureCache::Get() { return Runtime::State<TextureCache>(); }
+
+TextureCache::TextureCache() {
+  connect(&Stage::Get().Window(), &QQuickWindow::sceneGraphInvalidated, this,
+          [this] { entries_.clear(); });
+}
+
+std::shared_ptr<QSGTexture> TextureCache::Texture(Key key) {
+  QQuickWindow& window = Stage::Get().Window();
+  key.size = (key.size * Stage::Get().Canvas()->scale() * window.devicePixelRatio()).toSize();
+  if (key.size.isEmpty()) return nullptr;
+
+  if (const auto found = std::ranges::find(entries_, key, &Entry::key); found != entries_.end()) {
+    entries_.splice(entries_.begin(), entries_, found);
+    return found->texture;
+  }
+  QImage image = key.sprite.Render(key.size.toSize(), key.mode);
+  if (image.isNull()) return nullptr;
+  if (key.tint != Qt::white) Tint(image, key.tint);
+  DropLongUnused();
+  const std::shared_ptr<QSGTexture> texture(
+      window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+  entries_.push_front({key, texture});
+  return texture;
+}
+
+void TextureCache::DropLongUnused() {
+  qsizetype unused_pixels = 0;
+  entries_.remove_if([&](const Entry& entry) {
+    if (entry.texture.use_count() > 1) return false;
+    const QSize size = entry.texture->textureSize();
+    unused_pixels += size.width() * size.height();
+    return unused_pixels > kUnusedPixelBudget;
+  });
+}
+
+}  // namespace korvel

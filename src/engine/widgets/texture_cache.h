@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <list>
+#include <memory>
+
+#include "engine/widgets/sprite.h"
+
+
+class QSGTexture;
+
+namespace korvel {
+
+// Sprites rasterised at the size they are shown. A texture lives while something shows it, and for
+// a while after, since screens come back.
+class TextureCache : public QObject {
+ public:
+  struct Key {
+    Sprite sprite;
+    QSizeF size;  // In canvas units.
+    Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+    QColor tint = Qt::white;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  static TextureCache& Get();
+  TextureCache();
+
+  // Null when the sprite cannot be drawn. Only for use while the scene graph is being updated.
+  std::shared_ptr<QSGTexture> Texture(Key key);
+
+ private:
+  struct Entry {
+    Key key;
+    std::shared_ptr<QSGTexture> texture;
+  };
+
+  void DropLongUnused();
+
+  std::list<Entry> entries_;  // Most recently asked for first.
+};
+
+}  // namespace korvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <map>
+
+#include "engine/data/record.h"
+
+namespace korvel {
+
+// What differs from one build of the game to the next. The defaults are in config/local.json.
+struct Settings {
+  static const Settings& Get();
+
+  QString AccountOrigin;
+  QString GameOrigin;
+  QString CatalogueOrigin;
+  QString LegacyOrigin;
+  QString OfferOrigin;
+  std::map<QString, QString> AlternateOrigins;  // Where to go when an origin's certificate fails.
+
+  // Keys, salts and passwords: never log these.
+  QString ApplicationId;
+  QString HashPlaceholder;
+  QString SaltK;
+  QString VIK;
+  QString MusicName;     // Password of the campaign logs.
+  QString MusicalName;   // Password of the crossword profile.
+  QString ShowLoading;   // Salt of a backup's proof, and password of an enciphered backup.
+  QString LocalMessage;  // Salt of the registration proof.
+
+  QString PartnerPageUrl;
+
+  KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
+                AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK, MusicName,
+                MusicalName, ShowLoading, LocalMessage, PartnerPageUrl)
+};
+
+}  // namespace korvel
