@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "standin/account/registration.h"
+#include "standin/catalogue/catalogue_server.h"
+
+namespace korvel::standin {
+
+// The request that the game sends once per run. It also registers a device that has no token.
+class Start {
+ public:
+  Start(Router& router, Accounts& accounts, Tokens& tokens, Invitations& invitations,
+        Registration& registration, const CatalogueServer& catalogue, std::string hash_placeholder);
+
+  void SetPatch(Json patch) { patch_ = std::move(patch); }
+
+ private:
+  Reply Answer(const Request& request);
+  Json ReturningPlayer(const Request& request);
+
+  Accounts& accounts_;
+  Tokens& tokens_;
+  Invitations& invitations_;
+  Registration& registration_;
+  const CatalogueServer& catalogue_;
+  std::string hash_placeholder_;
+  Json patch_ = Json::object();
+};
+
+}  // namespace korvel::standin

@@ -1,0 +1,50 @@
+#include "standin/account/tokens.h"
+
+#include "standin/account/accounts.h"
+#include "standin/text.h"
+
+namespace korvel::standin {
+namespace {
+
+constexpr int kTokenLength = 64;
+
+std::string TokenOf(const Request& request) { return request.Header("Authorization"); }
+
+}  // namespace
+
+Tokens::Tokens(Router& router, Database& database) : database_(database) {
+  router.Get(AccountRoute("accounts/token/refresh"), std::bind_front(&Tokens::Refresh, this));
+}
+
+bool Tokens::IsSentWith(const Request& request) {
+  const std::string token = TokenOf(request);
+  return !token.empty() && token != "null";
+}
+
+std::string Tokens::Issue(const std::string& account_id) {
+  std::string token = RandomHex(kTokenLength);
+  database_.Run("INSERT INTO tokens(digest, account) VALUES(?, ?)", {Sha256(token), account_id});
+  return token;
+}
+
+void Tokens::Expire(const std::string& token) {
+  database_.Run("UPDATE tokens SET expired = 1 WHERE digest = ?", {Sha256(token)});
+}
+
+std::string Tokens::Authenticate(const Request& request) {
+  const auto row = database_.First("SELECT account FROM tokens WHERE digest = ? AND NOT expired",
+                                   {Sha256(TokenOf(request))});
+  if (!row) throw Refusal{kUnauthorized, "unknown or expired token"};
+  return row->Text(0);
+}
+
+// The old token can be renewed again: two requests may refresh at once, and a reply may get lost.
+Reply Tokens::Refresh(const Request& request) {
+  const std::string token = TokenOf(request);
+  const auto row = database_.First("SELECT account FROM tokens WHERE digest = ?", {Sha256(token)});
+  if (!row) throw Refusal{kUnauthorized, "unknown token"};
+  Expire(token);
+  return JsonReply({{"token", Issue(row->Text(0))}});
+}
+
+}  // namespace korvel::standin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "standin/http/router.h"
+#include "standin/storage/database.h"
+
+namespace korvel::standin {
+
+// Access tokens. Only their digests are stored, so every sign-in gets a new one, and an account may
+// have several: a log-in elsewhere never costs the first device its profile.
+class Tokens {
+ public:
+  Tokens(Router& router, Database& database);
+
+  static bool IsSentWith(const Request& request);
+
+  std::string Issue(const std::string& account_id);
+  void Expire(const std::string& token);
+
+  // The caller's account id. Refuses an unknown or expired token with 401.
+  std::string Authenticate(const Request& request);
+
+  Reply Refresh(const Request& request);
+
+ private:
+  Database& database_;
+};
+
+}  // namespace korvel::standin

@@ -1,0 +1,50 @@
+#include "standin/storage/schema.h"
+
+namespace korvel::standin {
+namespace {
+
+constexpr const char* kStatements[] = {
+    R"(CREATE TABLE IF NOT EXISTS accounts(
+         id TEXT PRIMARY KEY,
+         invitation_code TEXT NOT NULL UNIQUE,
+         email_address TEXT UNIQUE,
+         backup TEXT) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS devices(
+         id TEXT PRIMARY KEY,
+         account TEXT NOT NULL) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS tokens(
+         digest TEXT PRIMARY KEY,
+         account TEXT NOT NULL,
+         expired INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS invitations(
+         device TEXT PRIMARY KEY,
+         invitee TEXT NOT NULL,
+         invitee_paid INTEGER NOT NULL DEFAULT 0,
+         inviter TEXT NOT NULL,
+         inviter_paid INTEGER NOT NULL DEFAULT 0,
+         coin_token TEXT NOT NULL) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS mailed_codes(
+         email_address TEXT,
+         account TEXT,
+         digest TEXT NOT NULL,
+         expires_at INTEGER NOT NULL,
+         tries_left INTEGER NOT NULL,
+         PRIMARY KEY(email_address, account)) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS gifts(
+         code TEXT PRIMARY KEY COLLATE NOCASE,
+         coins INTEGER NOT NULL,
+         message TEXT NOT NULL,
+         app_version TEXT NOT NULL) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS redeemed_gifts(
+         code TEXT COLLATE NOCASE,
+         account TEXT,
+         PRIMARY KEY(code, account)) WITHOUT ROWID)",
+};
+
+}  // namespace
+
+void CreateTables(Database& database) {
+  for (const char* statement : kStatements) database.Run(statement);
+}
+
+}  // namespace korvel::standin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvel::standin {
+
+// Changes ASCII letters only.
+std::string Lowered(std::string_view text);
+
+// Digests are lower-case hexadecimal.
+std::string Md5(std::string_view text);
+std::string Sha256(std::string_view text);
+
+// Both are fit for secrets.
+std::string RandomText(int length, std::string_view alphabet);
+std::string RandomHex(int length);
+
+}  // namespace korvel::standin

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "standin/standin.h"
+
+namespace korvel::standin {
+
+using Json = nlohmann::ordered_json;
+
+inline const std::string kBase = "/users/app/v2/";
+inline const std::string kNoToken = "null";
+
+struct Response {
+  int status = 0;  // 0 when no whole reply came.
+  Json json;
+};
+
+// A stand-in in a folder of its own, and the game's side of the protocol.
+class StandInTest : public testing::Test {
+ protected:
+  static std::string Proof(const std::string& text) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5)
+        .toHex()
+        .toStdString();
+  }
+
+  httplib::Client Client(const std::string& token = kNoToken) const {
+    httplib::Client client(standin_->Origin());
+    client.set_url_encode(false);
+    client.set_default_headers(
+        {{"Authorization", token}, {"ApplicationId", "app"}, {"Ver", "6.0"}});
+    return client;
+  }
+
+  Response Get(const std::string& path, const std::string& token = kNoToken) const {
+    return Read(Client(token).Get(path));
+  }
+
+  Response Post(const std::string& route, const Pairs& fields,
+                const std::string& token = kNoToken) const {
+    std::string form;
+    for (const auto& [name, value] : fields) {
+      form += name + "=" + QByteArray::fromStdString(value).toPercentEncoding().toStdString() + "&";
+    }
+    const std::string path = route.starts_with('/') ? route : kBase + route;
+    return Read(Client(token).Post(path, form, "application/x-www-form-urlencoded"));
+  }
+
+  Response Register(const std::string& route, const std::string& device, Pairs fields = {}) const {
+    fields.insert(
+        fields.end(),
+        {{"device_id", device}, {"os_type", "0"}, {"hash", Proof(device + "0" + "proof salt")}});
+    return Post(route + "?vas=0", fields);
+  }
+
+  Json NewPlayer(const std::string& device) const {
+    return Register("app/init", device).json["ui"];
+  }
+
+  Response Start(const std::string& token) const {
+    return Post("app/init?vas=0", {{"hash", "nil"}, {"device_id", "any"}, {"os_type", "0"}}, token);
+  }
+
+  Response SaveBackup(const std::string& token, const std::string& backup) const {
+    return Post(
+        "accounts/save-backup",
+        {{"backup", backup}, {"method", "1"}, {"application_id", Proof(backup + "backup salt")}},
+        token);
+  }
+
+  void Restart() { standin_.emplace(options_); }
+
+  QTemporaryDir folder_;
+  Options options_{folder_.filePath("data").toStdString(), "app", "nil", "proof salt",
+                   "backup salt"};
+  std::optional<StandIn> standin_{options_};
+
+ private:
+  static Response Read(const httplib::Result& result) {
+    if (!result) return {};
+    return {result->status, Json::parse(result->body, nullptr, /*allow_exceptions=*/false)};
+  }
+};
+
+}  // namespace korvel::standin

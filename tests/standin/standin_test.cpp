@@ -1,0 +1,160 @@
+#include <QTcpSocket>
+#include <QUrl>
+#include <fstream>
+#include <future>
+
+#include "standin/standin_fixture.h"
+
+namespace korvel::standin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
+
+const std::string kCatalogue = "/myket/storeCache/";
+
+void WriteSelfSignedCertificate(const Options& options) {
+  const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
+                                      EVP_PKEY_free);
+  const std::shared_ptr<X509> cert(X509_new(), X509_free);
+  X509_NAME_add_entry_by_txt(X509_get_subject_name(cert.get()), "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert.get(), X509_get_subject_name(cert.get()));
+  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
+  X509_set_pubkey(cert.get(), key.get());
+  X509_sign(cert.get(), key.get(), nullptr);
+  const std::shared_ptr<BIO> pem(BIO_new_file(options.tls_cert_file.c_str(), "w"), BIO_free);
+  PEM_write_bio_X509(pem.get(), cert.get());
+  PEM_write_bio_PrivateKey(pem.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+}
+
+TEST_F(StandInTest, FaultsStrikeInTheOrderGivenAndThenRunOut) {
+  standin_->Answer("/myket", {302, "moved", {{"Location", "/there"}, {"Content-Type", "a/b"}}}, 1);
+  standin_->DropConnection("/myket", 2);
+  standin_->CutBodyShort("/myket", 1);
+  standin_->AnswerLate("/myket", std::chrono::milliseconds(1), 1);
+  standin_->Answer("/myket", {500});
+  EXPECT_EQ(Register("app/init", "phone").status, 200);
+
+  const auto moved = Client().Get(kCatalogue);
+  EXPECT_EQ(moved->status, 302);
+  EXPECT_EQ(moved->body, "moved");
+  EXPECT_EQ(moved->get_header_value("Location"), "/there");
+  EXPECT_EQ(moved->get_header_value("Content-Type"), "a/b");
+  std::vector<int> statuses(6);
+  for (int& status : statuses) status = Get(kCatalogue).status;
+  EXPECT_THAT(statuses, ElementsAre(0, 0, 0, 200, 500, 500));
+
+  standin_->ClearFaults();
+  EXPECT_EQ(Get(kCatalogue).status, 200);
+}
+
+TEST_F(StandInTest, ACutBodyIsAnnouncedWholeAndEndsHalfWay) {
+  standin_->Serve("/text", "12345678");
+  standin_->CutBodyShort("/text");
+  std::string received;
+  EXPECT_FALSE(Client().Get("/text", [&](const char* data, size_t size) {
+    received.append(data, size);
+    return true;
+  }));
+  EXPECT_EQ(received, "1234");
+}
+
+TEST_F(StandInTest, TheSameSeedFailsTheSameRequests) {
+  const auto run = [&](unsigned seed) {
+    standin_->FailAtRandom(seed, 0.5);
+    std::vector<int> statuses(30);
+    for (int& status : statuses) status = Get(kCatalogue).status;
+    return statuses;
+  };
+  const std::vector<int> statuses = run(1);
+  EXPECT_THAT(statuses, testing::IsSupersetOf({0, 200}));
+  EXPECT_EQ(run(1), statuses);
+  EXPECT_NE(run(2), statuses);
+}
+
+TEST_F(StandInTest, ALateReplyHoldsUpNeitherOtherRequestsNorTheStop) {
+  standin_->RecordRequests();
+  standin_->AnswerLate(kCatalogue, std::chrono::hours(1));
+  auto late =
+      std::async(std::launch::async, [client = Client()]() mutable { client.Get(kCatalogue); });
+  while (standin_->Requests().empty()) std::this_thread::yield();
+
+  QTcpSocket idle;
+  idle.connectToHost("127.0.0.1", QUrl(QString::fromStdString(standin_->Origin())).port());
+  ASSERT_TRUE(idle.waitForConnected());
+  EXPECT_EQ(Register("app/init", "phone").status, 200);
+  EXPECT_EQ(late.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+
+  standin_.reset();
+  late.get();
+  EXPECT_TRUE(idle.waitForDisconnected());
+}
+
+TEST_F(StandInTest, RequestsAreRecordedAsSentOnceAskedFor) {
+  Get("/before");
+  EXPECT_TRUE(standin_->Requests().empty());
+
+  standin_->RecordRequests();
+  const Pairs fields = {{"z", "1"}, {"a", "سلام &=+"}, {"z", "1"}, {"empty", ""}};
+  Post("/form?vas=0", fields, "secret");
+  Get("/query/a%2Fb?b=x+y&a=%zz%4&flag");
+
+  const std::vector<Request> requests = standin_->Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].Header("authorization"), "secret");
+  EXPECT_EQ(requests[0].fields, fields);
+  EXPECT_THAT(requests[0].query, ElementsAre(Pair("vas", "0")));
+  EXPECT_EQ(requests[1].path, "/query/a%2Fb");
+  EXPECT_EQ(requests[1].fields, (Pairs{{"b", "x y"}, {"a", "%zz%4"}, {"flag", ""}}));
+  EXPECT_EQ(standin_->Requests("/query").size(), 1u);
+}
+
+TEST_F(StandInTest, TheStartReplyFollowsThePatchAndTheCatalogue) {
+  standin_->PatchStartReply(R"({"ads": null, "ui": {"register_gift": 5}})");
+  standin_->SetCatalogue(R"({"StoreVersion": 3, "CoinShop": [{"sku": "pack"}]})");
+  Json start = Register("app/init", "phone").json;
+  EXPECT_FALSE(start.contains("ads"));
+  EXPECT_EQ(start["ui"]["register_gift"], 5);
+  EXPECT_EQ(start["ui"]["is_new"], true);
+  EXPECT_EQ(start["sv"], 3);
+
+  Json catalogue = Get(kCatalogue).json;
+  EXPECT_EQ(catalogue["CoinShop"][0]["sku"], "pack");
+  EXPECT_GE(catalogue["Timestamp"], start["un"]);
+}
+
+TEST_F(StandInTest, APictureIsServedWithoutTheAppHeadersOverTls) {
+  options_.tls_cert_file = options_.tls_key_file = options_.data_dir / "tls.pem";
+  WriteSelfSignedCertificate(options_);
+  Restart();
+  const std::string picture("\x89PNG\0\xff", 6);
+  EXPECT_THAT(standin_->Serve("/news.png", picture), testing::StartsWith("https://127.0.0.1:"));
+  EXPECT_EQ(Client().Get("/news.png").error(), httplib::Error::SSLServerVerification);
+
+  httplib::Client trusting(standin_->Origin());
+  trusting.set_ca_cert_path(options_.tls_cert_file);
+  const auto result = trusting.Get("/news.png");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->body, picture);
+}
+
+TEST_F(StandInTest, AFailedStartSaysWhy) {
+  const auto expect_failure = [](const Options& options, const std::string& reason) {
+    EXPECT_THAT([&] { StandIn{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+  };
+  const int taken = QUrl(QString::fromStdString(standin_->Origin())).port();
+  expect_failure({.data_dir = options_.data_dir, .port = taken}, std::to_string(taken));
+  expect_failure({.data_dir = options_.data_dir, .tls_cert_file = "absent.pem"}, "absent.pem");
+
+  standin_.reset();
+  std::ofstream(options_.data_dir / "standin.db") << std::string(1000, 'x');
+  expect_failure(options_, "standin.db");
+}
+
+}  // namespace
+}  // namespace korvel::standin
