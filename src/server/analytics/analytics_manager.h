@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "platform/analytics_client.h"
+
+namespace korvel {
+
+enum class AnalyticsSegments { Online, UItrack };
+
+// The fields of a diagnostic report's form, in order.
+using ReportForm = std::vector<std::pair<QString, QString>>;
+
+// Events go to the analytics service, and diagnostic reports to the account server. Tokens are
+// masked in both errors and reports.
+class AnalyticsManager {
+ public:
+  // An id is parts joined by ":": the area, the action, then its details.
+  static void DesignEvent(const QString& id);
+  static void NewDesignEvent(AnalyticsSegments base_segment, const QStringList& segments);
+  static QString BuildGADesignEvent(AnalyticsSegments base_segment, const QStringList& segments);
+  static QString CheckGASegmentLimit(const QString& segment);
+
+  static void ErrorEvent(AnalyticsErrorSeverity severity, const QString& message);
+  static void NewErrorEvent(AnalyticsErrorSeverity severity, const QString& title,
+                            const QStringList& keys = {}, const QStringList& values = {});
+  static QString GetDefaultErrString(const QString& title);
+  static QString AddKeyValueToErrString(const QString& msg, const QString& key,
+                                        const QString& value);
+
+  // Queues the report, since some are made before there is a scene to send them from.
+  static void NewReport(const QString& title, int report_id, const QStringList& keys,
+                        const QStringList& values);
+  // Empties the queue, oldest first.
+  static std::vector<ReportForm> TakePendingReports();
+  static QString GetUserInfo();
+};
+
+}  // namespace korvel

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "engine/data/record.h"
+#include "modes/challenge/dc_log.h"
+#include "modes/crossword/crossy_profile_class.h"
+#include "online/log/online_log_class.h"
+#include "server/account/user_info_response_model.h"
+#include "shell/profile/game_profile_class.h"
+#include "shell/profile/gift_log_class.h"
+
+namespace korvel {
+
+inline constexpr int kStartingCoins = 280;
+
+// The account on the legacy server.
+struct OnlineProfileClass {
+  bool IsRegister() const { return !UserId.isEmpty(); }
+
+  QString UserId;
+  QString InvitionCode;
+  bool Invited = false;
+  KORVEL_RECORD(OnlineProfileClass, UserId, InvitionCode, Invited)
+};
+
+struct MessageLogClass {
+  std::vector<int> SeenMessageIds;
+  KORVEL_RECORD(MessageLogClass, SeenMessageIds)
+};
+
+struct LevelAddressClass {
+  bool operator==(const LevelAddressClass&) const = default;
+
+  int SeasonId = 0;
+  int LevelId = 0;
+  KORVEL_RECORD(LevelAddressClass, SeasonId, LevelId)
+};
+
+struct RateLogClass {
+  bool Rated = false;
+  std::vector<LevelAddressClass> RateShowPromtLog;  // Levels whose start prompt was shown.
+  KORVEL_RECORD(RateLogClass, Rated, RateShowPromtLog)
+};
+
+struct WalletClass {
+  int Coin = kStartingCoins;  // Changed only through SoomlaAccess::SetCoin.
+  std::vector<QString> UnreportedCoinTokens;
+  std::vector<QString> GiftTokens;  // Those the server has accepted.
+  KORVEL_RECORD(WalletClass, Coin, UnreportedCoinTokens, GiftTokens)
+};
+
+// All that is saved of a player. Change a part in place, then call its saver in ProfileHelper.
+class Profile {
+ public:
+  Profile();
+
+  OnlineProfileClass Online;
+  UserInfoResponseModel NewOnline;
+  GameProfileClass Game;
+  MessageLogClass Message;
+  GiftLogClass Gift;
+  RateLogClass RateLog;
+  WalletClass Wallet;
+  QString ProfileVersion;  // The app version that wrote it last.
+  DCLogClass DailyChallangeLog;
+  CrossyProfileClass Crossy;
+  OnlineLogClass OnlineGame;
+  KORVEL_RECORD(Profile, Online, NewOnline, Game, Message, Gift, RateLog, Wallet, ProfileVersion,
+                DailyChallangeLog, Crossy, OnlineGame)
+};
+
+// The run's profile: a new player's until one is loaded or assigned. Its address never changes.
+Profile& CurrentProfile();
+
+// Null until CurrentProfile() is first called. For diagnostics, which may come earlier.
+const Profile* FindCurrentProfile();
+
+}  // namespace korvel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel {
+
+struct CampLogModel;
+struct DCLogMonthModel;
+struct SeasonLogClass;
+
+// Moves CurrentProfile() to and from the store, where each part has a key of its own. Savers of
+// parts that change together belong in one StorageManager::Transaction.
+class ProfileHelper {
+ public:
+  // False, with nothing changed, when no profile was ever saved. A damaged value is reported and
+  // takes its default while the others load. Nothing is written.
+  static bool LoadProfile();
+  // Every part, in one transaction.
+  static void SaveProfile();
+
+  static void SaveOnline();
+  static void SaveNewOnline();
+  static void SaveSeasonId();
+  static void SaveLevelId();
+  static void SaveLastSeenSeasonId();
+  static void SaveLevel();
+  static void SavePoint();
+  static void SaveMainWordLog();
+  static void SaveFoundGlobalExtraWordId();
+  static void SaveHintLog();
+  static void SaveExtraWordLevel();
+  static void SaveFoundExtraWordCount();
+  static void SaveLearnedId();
+  static void SaveExtraWordLearned();
+  static void SaveMessage();
+  static void SaveGift();
+  static void SaveLevelAlarmLog();
+  static void SaveCoin();
+  static void SaveProfileVersion();
+  static void SaveDCcurDay();
+  static void SaveCrossyProfile();
+  static void SaveUnreportedCoinToken();
+  static void SaveGiftToken();
+  static void SaveOnlineGame();
+
+  // Logs of which there are many, each under its own key.
+  static SeasonLogClass GetSeasonLog(int season_id);  // Empty when missing or damaged.
+  static void SaveSeasonLog(int season_id, const SeasonLogClass& season_log);
+  static void SaveDCLog(const QString& key, const DCLogMonthModel& value);
+  static void SaveCampaignLog(const QString& camp_id, const CampLogModel& camp_log);
+};
+
+}  // namespace korvel
