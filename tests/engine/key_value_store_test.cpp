@@ -1,0 +1,115 @@
+#include "engine/data/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+
+#include "support/error_log.h"
+#include "support/fatal_error_matcher.h"
+#include "support/files.h"
+#include "support/printers.h"
+
+namespace korvel {
+namespace {
+
+class KeyValueStoreTest : public testing::Test {
+ protected:
+  // Runs SQL as an outside script would, and gives the first value of the last row.
+  QString Sql(const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(qPrintable(path_), &db);
+    QString result;
+    const auto keep = [](void* out, int, char** row, char**) {
+      *static_cast<QString*>(out) = row[0];
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(db, sql, keep, &result, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return result;
+  }
+
+  QString Rows() {
+    return Sql(
+        "SELECT group_concat(key || '=' || quote(value), ' ') FROM (SELECT * FROM prefs ORDER BY "
+        "key)");
+  }
+
+  QTemporaryDir folder_;
+  const QString path_ = folder_.filePath("prefs.db");
+};
+
+TEST_F(KeyValueStoreTest, ValuesKeepTheirTypesAndAreInTheFileAtOnce) {
+  KeyValueStore store(path_);
+  store.Set("number", 12);
+  store.Set("text", "12");
+  store.Set("it's", "سنگ");
+  store.Set("empty", QString());
+  EXPECT_EQ(Rows(), "empty='' it's='سنگ' number=12 text='12'");
+
+  EXPECT_EQ(store.GetInt("number"), 12);
+  EXPECT_EQ(store.GetText("it's"), "سنگ");
+  EXPECT_FALSE(store.GetInt("text"));
+  EXPECT_FALSE(store.GetText("number"));
+
+  store.Remove("text");
+  EXPECT_FALSE(store.Has("text"));
+  EXPECT_TRUE(store.Has("empty"));
+  store.Clear();
+  EXPECT_EQ(Rows(), "");
+}
+
+TEST_F(KeyValueStoreTest, TheOutermostTransactionCommits) {
+  KeyValueStore store(path_);
+  {
+    const KeyValueStore::Transaction outer(store);
+    store.Set("a", 1);
+    {
+      const KeyValueStore::Transaction inner(store);
+      store.Set("b", 2);
+    }
+    EXPECT_EQ(store.GetInt("b"), 2);
+    EXPECT_EQ(Rows(), "");
+  }
+  EXPECT_EQ(Rows(), "a=1 b=2");
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedWithoutItsValueAndUndoesItsTransaction) {
+  KeyValueStore store(path_);
+  Sql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'bad' "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  const ErrorLog log;
+
+  store.Set("bad", "secret");
+  EXPECT_EQ(log.Lines(), QStringList{"Saving failed: disk full"});
+
+  {
+    const KeyValueStore::Transaction together(store);
+    store.Set("before", 1);
+    store.Set("bad", 2);
+    store.Set("after", 3);
+  }
+  EXPECT_EQ(log.Lines().size(), 2);
+  store.Set("later", 4);
+  EXPECT_EQ(Rows(), "later=4");
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileIsNamedAndLeftUntouched) {
+  {
+    KeyValueStore store(path_);
+    for (int i = 0; i < 8; ++i) store.Set(QString::number(i), QString(3000, 'x'));
+  }
+  const QByteArray whole = ReadFile(path_);
+  constexpr int kPage = 4096;
+  const QByteArray damaged[] = {"not a database, though long enough to be read as one",
+                                whole.first(whole.size() / 2),
+                                QByteArray(whole).replace(kPage, kPage, QByteArray(kPage, '\xff'))};
+  for (const QByteArray& bytes : damaged) {
+    WriteFile(path_, bytes);
+    EXPECT_THAT([&] { KeyValueStore store(path_); }, FailsNaming("prefs.db"));
+    EXPECT_TRUE(ReadFile(path_) == bytes);
+  }
+}
+
+}  // namespace
+}  // namespace korvel
