@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the main levels in content/ from levels.txt and extra_words.txt.
 
-The output depends on those two files alone. Saved games refer to designs, answers and extra words
-by position, so once a version has shipped, an edit that moves them shifts what players have found.
+Saved games refer to words by position. So a list of extra words that is already in content/ is only
+appended to (delete the file to start it afresh), and the designs of a released level should stay.
 """
 
 import argparse
@@ -51,7 +51,7 @@ GLOBAL_EXTRA_WORD_LENGTH = 2
 PRAISED_WORD_LENGTH = 5
 
 # Correct words that the spelling dictionary lacks.
-KNOWN_SPELLINGS = {"جارو", "سه", "سی", "شادی", "مادری", "یک"}
+KNOWN_SPELLINGS = {"جارو", "سه", "سی", "مادری", "یک"}
 
 
 class Design(NamedTuple):
@@ -152,7 +152,7 @@ def season_record(season_id, levels, terms, extras):
             }
             for level_id, designs in enumerate(levels)
         ],
-        "ExtraWords": sorted(extras),
+        "ExtraWords": extras,
         "Coin": terms.season_coin,
         "Point": terms.point,
         "LevelBackground": f"seasons/background_{season_id}",
@@ -169,15 +169,20 @@ def game_record(seasons, global_extras):
             }
             for season_id, levels in enumerate(seasons)
         ],
-        "GlobalExtraWord": sorted(global_extras),
+        "GlobalExtraWord": global_extras,
         "ExtraWordLevels": [{"WordCount": count, "Coin": coin} for count, coin in JAR_LADDER],
         "ExtraWordSeasonId": FIRST_EXTRA_WORD_LEVEL[0],
         "ExtraWordStartLevelId": FIRST_EXTRA_WORD_LEVEL[1],
     }
 
 
-def write_record(name, record):
-    path = CONTENT_DIR / f"{name}.json"
+def extended_list(path, member, words):
+    """The list that the record at `path` holds now, followed by the words it lacks."""
+    listed = json.loads(path.read_text(encoding="utf-8"))[member] if path.exists() else []
+    return listed + sorted(words - set(listed))
+
+
+def write_record(path, record):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(record, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 
@@ -188,9 +193,12 @@ def write_content(seasons, vocabulary):
         extras = extra_words(season_id, levels, vocabulary)
         short = {word for word in extras if len(word) <= GLOBAL_EXTRA_WORD_LENGTH}
         global_extras |= short
-        record = season_record(season_id, levels, terms, extras - short)
-        write_record(f"SeasonDatabases/Season_{season_id}", record)
-    write_record("GameInfo", game_record(seasons, global_extras))
+        path = CONTENT_DIR / "SeasonDatabases" / f"Season_{season_id}.json"
+        listed = extended_list(path, "ExtraWords", extras - short)
+        write_record(path, season_record(season_id, levels, terms, listed))
+
+    path = CONTENT_DIR / "GameInfo.json"
+    write_record(path, game_record(seasons, extended_list(path, "GlobalExtraWord", global_extras)))
 
 
 def check_spelling(vocabulary):
