@@ -31,6 +31,10 @@ function(korvel_add_cpp_module target uri)
                               PROPERTIES INCLUDE_DIRECTORIES "${folders}")
   _korvel_add_module(${target} ${uri})
   korvel_precompile(${target})
+  # moc reruns when a file it has read or a CMake file changes, but not for a header that is new.
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
+  file(CONFIGURE OUTPUT ${listing} CONTENT "# @sources@\n" @ONLY)
+  include(${listing})
 endfunction()
 
 # The QML files below <folder>... as the module <uri>. Each lies beside its class in the tree, but
