@@ -21,7 +21,6 @@ endfunction()
 function(korvel_add_cpp_module target uri)
   korvel_glob(sources *.h *.cpp IN ${ARGN})
   qt_add_library(${target} STATIC ${sources})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   # Qt's generated registration code includes each header by its bare name.
   list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
@@ -52,6 +51,7 @@ endfunction()
 
 function(_korvel_add_module target uri)
   string(REPLACE . / path ${uri})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT
                     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} ${ARGN})
   target_link_libraries(${target} PUBLIC Qt6::Quick)

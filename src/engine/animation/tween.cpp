@@ -77,7 +77,8 @@ class Tweens : public QObject {
  private:
   void Advance(double seconds) {
     KillIf([](const TweenState& tween) {
-      return tween.repeat != TweenState::Repeat::kOnce && tween.target && !tween.target->isVisible();
+      return tween.repeat != TweenState::Repeat::kOnce && tween.target &&
+             !tween.target->isVisible();
     });
     std::erase_if(running, [](const auto& tween) { return !tween->target; });
     for (std::size_t i = 0, count = running.size(); i < count; ++i) {
@@ -140,7 +141,8 @@ void Tween::KillAll() {
 }
 
 void Tween::KillId(int id) {
-  Tweens::Get().KillIf([id](const TweenState& tween) { return tween.id == id && !tween.essential; });
+  Tweens::Get().KillIf(
+      [id](const TweenState& tween) { return tween.id == id && !tween.essential; });
 }
 
 void Tween::KillTarget(const QQuickItem* target) {

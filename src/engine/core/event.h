@@ -52,7 +52,8 @@ class Event {
   template <class Owner, class Handler>
   void Add(Owner* owner, Handler handler) {
     std::erase_if(entries_, [](const auto& entry) { return !entry->owner; });
-    entries_.push_back(std::make_shared<Entry>(Entry{owner, MethodId(handler), Weak(owner, handler)}));
+    entries_.push_back(
+        std::make_shared<Entry>(Entry{owner, MethodId(handler), Weak(owner, handler)}));
   }
 
   // Takes off the latest subscription of that method, if there is one.

@@ -12,13 +12,10 @@
 
 namespace korvel {
 
-
 class FrameClock;
 class KeyValueStore;
 
 struct RuntimeOptions {
-
-
   QString app_version;
   QString data_dir;
   QString content_dir;
@@ -55,7 +52,8 @@ class Runtime {
   // The run's one T, made on first use. It outlives scene reloads.
   template <class T>
   static T& State() {
-    return *static_cast<T*>(Get().FindState(typeid(T), [] { return Owned(std::make_shared<T>()); }));
+    return *static_cast<T*>(
+        Get().FindState(typeid(T), [] { return Owned(std::make_shared<T>()); }));
   }
 
  private:

@@ -30,7 +30,9 @@
 namespace korvel {
 
 template <class T>
-concept Record = requires { T::kFieldNames; };
+concept Record = requires {
+  T::kFieldNames;
+};
 
 // What a member of the wrong type does. Missing and null members always keep their defaults, and
 // unknown ones are always ignored.

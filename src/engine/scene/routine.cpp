@@ -16,7 +16,9 @@ Wait Seconds(double seconds) {
 
 Wait NextFrame() { return Seconds(0); }
 
-Wait EndOfFrame() { return {.is_over = [] { return true; }, .at_frame_end = true}; }
+Wait EndOfFrame() {
+  return {.is_over = [] { return true; }, .at_frame_end = true};
+}
 
 Wait Until(std::function<bool()> condition) { return {.is_over = std::move(condition)}; }
 

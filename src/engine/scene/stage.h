@@ -55,7 +55,8 @@ class Stage : public QObject {
 
 // A copy of a template as the last child of `parent`, with its hooks run; null, and an error in the
 // log, when it does not build.
-QQuickItem* Instantiate(QQmlComponent* from, QQuickItem* parent, const QVariantMap& properties = {});
+QQuickItem* Instantiate(QQmlComponent* from, QQuickItem* parent,
+                        const QVariantMap& properties = {});
 
 template <class T>
 T* Instantiate(QQmlComponent* from, QQuickItem* parent, const QVariantMap& properties = {}) {

@@ -33,7 +33,8 @@ void Button::SetPressed(bool pressed) {
 std::optional<Button::Handler> Button::FindHandler() {
   const auto in = [name = handler_.toLatin1()](QObject* owner) -> std::optional<Handler> {
     const QMetaObject* type = owner->metaObject();
-    const int index = std::max(type->indexOfMethod(name + "()"), type->indexOfMethod(name + "(int)"));
+    const int index =
+        std::max(type->indexOfMethod(name + "()"), type->indexOfMethod(name + "(int)"));
     return index < 0 ? std::nullopt : std::optional(Handler{owner, type->method(index)});
   };
   if (target_) return in(target_);

@@ -5,8 +5,8 @@
 
 namespace korvel {
 
-// What a Picture shows: a drawing of the content by name ("ui/coin" is content/pictures/ui/coin.svg)
-// or a decoded image. The default one is nothing.
+// What a Picture shows: a drawing of the content by name ("ui/coin" is
+// content/pictures/ui/coin.svg) or a decoded image. The default one is nothing.
 struct Sprite {
   Sprite() = default;
   Sprite(QString drawing) : name(std::move(drawing)) {}

@@ -7,7 +7,6 @@
 
 #include "engine/widgets/sprite.h"
 
-
 class QSGTexture;
 
 namespace korvel {

@@ -37,6 +37,11 @@ struct SeasonLogClass {
 
 // Progress in the main levels.
 struct GameProfileClass {
+  // Whether that level has been won. Every side mode opens by this rule.
+  bool HasPassed(int season_id, int level_id) const {
+    return SeasonId > season_id || (SeasonId == season_id && LevelId > level_id);
+  }
+
   int SeasonId = 0;  // With LevelId, the first level not yet won.
   int LevelId = 0;
   int LastSeenSeasonId = 0;

@@ -1,0 +1,74 @@
+import QtQuick
+import Korvel.Game as Game
+
+// The whole game. Hooks run from top to bottom, and later objects are drawn over earlier ones.
+Game.Linker {
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    gameMg: gameManager
+    menuHandler: menuManager
+    dialogBox: messageMenu
+    loadPanel: loadingPanel
+    onlineLoadPanel: onlineLoadingPanel
+    uiButton: topBar.buttonHandler
+    topMenuUIHandler: topBar
+    sound: soundManager
+
+    cloudHandel: cloudHandler
+    coin: topBar.coinCounter
+
+    dcHelper: dcManager
+    challengeLevelMg: challengeLevelManager
+    crossyHandler: crossyManager
+    crossyLevelHandler: crossyLevelManager
+    campManager: campaignManager
+    onlineManager: onlineMode
+
+    dailyReward: dailyRewardHelper
+    offerwallHandler: offerwallManager
+    videoAdsHandler: videoAdsManager
+    adBannerHandler: adBannerManager
+    specialOfferHandler: specialOfferManager
+    rateMg: startLevelAlarmManager
+
+    // Managers. The game manager comes first: it loads the profile.
+    Game.GameManager { id: gameManager }
+    Game.MenuManager { id: menuManager; rootInsantiate: popups }
+    Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
+
+    Game.DCManager { id: dcManager }
+    Game.ChallengeLevelManager { id: challengeLevelManager }
+    Game.CrossyManager { id: crossyManager }
+    Game.CrossyLevelManager { id: crossyLevelManager }
+    Game.CampaignManager { id: campaignManager }
+    Game.OnlineManager { id: onlineMode }
+
+    Game.DailyRewardHelper { id: dailyRewardHelper }
+    Game.OfferwallManager { id: offerwallManager }
+    Game.VideoAdsManager { id: videoAdsManager }
+    Game.AdBannerManager { id: adBannerManager }
+    Game.SpecialOfferManager { id: specialOfferManager }
+    Game.StartLevelAlarmManager { id: startLevelAlarmManager }
+
+    // Pages, under the top bar.
+    Item {
+        anchors.fill: parent
+
+        MainMenu { visible: false }
+    }
+
+    TopBarHandler { id: topBar }
+
+    // Popups, and the menus that are made from their templates when first opened.
+    Item {
+        id: popups
+        anchors.fill: parent
+
+        MessageMenu { id: messageMenu; visible: false }
+    }
+
+    CloudHandler { id: cloudHandler }
+    LoadingPanel { id: loadingPanel }
+    LoadingPanel { id: onlineLoadingPanel; isOnline: true }
+}

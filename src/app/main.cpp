@@ -1,0 +1,45 @@
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "app/command_line.h"
+#include "engine/core/fatal_error.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/sprite.h"
+
+namespace korvel {
+namespace {
+
+constexpr QSize kSmallestWindow(270, 480);
+constexpr QSize kIconSize(128, 128);
+constexpr int kTitleBarHeight = 48;
+
+void ShowWindow() {
+  QQuickWindow& window = Stage::Get().Window();
+  const QSize room = window.screen()->availableSize();
+  if (window.height() > room.height() || window.width() > room.width()) {
+    window.resize(window.size().scaled(room - QSize(0, kTitleBarHeight), Qt::KeepAspectRatio));
+  }
+  window.setMinimumSize(kSmallestWindow);
+  window.setIcon(QPixmap::fromImage(Sprite("ui/app_icon").Render(kIconSize)));
+  window.show();
+}
+
+int Play(int argc, char** argv) {
+  SessionOptions options = ParseCommandLine(argc, argv, /*takes_seed=*/false);
+  options.runtime.sound = AudioDevice::Output::kSpeakers;
+  const bool has_display = PrepareQt();
+  const QGuiApplication application(argc, argv);
+  const Session session(options);
+  if (!has_display) throw FatalError("there is no display to open a window on");
+  ShowWindow();
+  return QGuiApplication::exec();
+}
+
+}  // namespace
+}  // namespace korvel
+
+int main(int argc, char** argv) {
+  return korvel::RunGuarded("korvel", [&] { return korvel::Play(argc, argv); });
+}

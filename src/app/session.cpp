@@ -1,0 +1,77 @@
+#include "app/session.h"
+
+#include <QQuickWindow>
+#include <filesystem>
+
+#include "app/settings_file.h"
+#include "engine/scene/stage.h"
+#include "platform/desktop/desktop_analytics.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/platform.h"
+#include "shell/content/content.h"
+#include "standin/standin.h"
+
+namespace korvel {
+namespace {
+
+constexpr QColor kMarginColor(0x0C, 0x1B, 0x40);
+constexpr const char* kUnreachableOrigin = "http://127.0.0.1:1";
+
+void UseDesktopServices(Platform& platform) {
+  platform.device = std::make_unique<DesktopDevice>(Runtime::Get().DataDir());
+  platform.analytics = std::make_unique<DesktopAnalytics>();
+}
+
+}  // namespace
+
+SessionOptions DefaultSessionOptions() {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe");
+  const QString root = QString::fromStdString(program.parent_path().parent_path().string());
+  SessionOptions options{
+      .runtime = {.app_version = KORVEL_VERSION, .content_dir = root + "/content"}};
+  OverlaySettingsFile(root + "/config/local.json", options.settings);
+  return options;
+}
+
+Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
+  CheckContent();
+  FillEmptyOrigins(Runtime::State<Settings>() = options.settings);
+  UseDesktopServices(Platform::Get());
+  if (options.before_scene) options.before_scene(Platform::Get(), stand_in_.get());
+
+  Stage& stage = Stage::Get();
+  stage.Window().setTitle("Korvel");
+  stage.Window().setColor(kMarginColor);
+  stage.SetTemplateModule("Korvel.Ui");
+  stage.LoadScene("Scene");
+}
+
+Session::~Session() { Stage::Get().UnloadScene(); }
+
+void Session::FillEmptyOrigins(Settings& settings) {
+  std::optional<QString> local;
+  for (QString* origin : {&settings.AccountOrigin, &settings.GameOrigin, &settings.CatalogueOrigin,
+                          &settings.LegacyOrigin, &settings.OfferOrigin}) {
+    if (!origin->isEmpty()) continue;
+    if (!local) local = StartStandIn(settings);
+    *origin = *local;
+  }
+}
+
+QString Session::StartStandIn(const Settings& settings) {
+  try {
+    stand_in_ = std::make_unique<standin::StandIn>(standin::Options{
+        .data_dir = runtime_.DataDir().toStdString(),
+        .application_id = settings.ApplicationId.toStdString(),
+        .hash_placeholder = settings.HashPlaceholder.toStdString(),
+        .proof_salt = settings.LocalMessage.toStdString(),
+        .backup_salt = settings.ShowLoading.toStdString(),
+    });
+    return QString::fromStdString(stand_in_->Origin());
+  } catch (const std::runtime_error& error) {
+    qWarning() << "Playing without servers:" << error.what();
+    return kUnreachableOrigin;
+  }
+}
+
+}  // namespace korvel

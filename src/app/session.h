@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "shell/startup/settings.h"
+
+namespace korvel {
+
+namespace standin {
+class StandIn;
+}
+struct Platform;
+
+struct SessionOptions {
+  RuntimeOptions runtime;
+  Settings settings;
+  // Runs before the scene loads: a test's chance to replace services and to prepare the stand-in,
+  // which is null when the settings name every server.
+  std::function<void(Platform&, standin::StandIn*)> before_scene;
+};
+
+// The content and the settings that lie beside the program. Throws FatalError.
+SessionOptions DefaultSessionOptions();
+
+// The game put together: the runtime, the desktop's services, the stand-in servers and the scene,
+// in a window that is not shown yet. Throws when any of them cannot start.
+class Session {
+ public:
+  explicit Session(const SessionOptions& options);
+  ~Session();
+
+  standin::StandIn* StandIn() { return stand_in_.get(); }
+
+ private:
+  void FillEmptyOrigins(Settings& settings);
+  QString StartStandIn(const Settings& settings);
+
+  std::unique_ptr<standin::StandIn> stand_in_;
+  Runtime runtime_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,82 @@
+#include "app/settings_file.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "engine/core/fatal_error.h"
+
+namespace korvel {
+namespace {
+
+constexpr const char* kOriginRule = "an https origin, or an http one on loopback, without a path";
+
+struct TextRule {
+  const char* name_pattern;
+  const char* value_pattern;
+  const char* wanted;
+};
+
+constexpr TextRule kTextRules[] = {
+    {"ApplicationId", "[0-9a-f]{24}", "24 lower-case hexadecimal characters"},
+    {"SaltK", "[ -~]{20}", "20 ASCII characters"},
+    {"VIK", "[ -~]{16}", "16 ASCII characters"},
+    {"HashPlaceholder|Music(al)?Name|ShowLoading|LocalMessage", ".+", "a text that is not empty"},
+    {".*Url", "https?://\\S+", "a web address"},
+};
+
+bool Matches(const char* pattern, const QString& text) {
+  return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+bool IsOrigin(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  const bool on_loopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+  const bool is_bare =
+      url.path().isEmpty() && !url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty();
+  return url.isValid() && !url.host().isEmpty() && is_bare &&
+         (url.scheme() == "https" || (url.scheme() == "http" && on_loopback));
+}
+
+// What the setting should have been, or null when it is fine.
+const char* Complaint(const QString& name, const QString& value) {
+  if (name.endsWith("Origin")) return value.isEmpty() || IsOrigin(value) ? nullptr : kOriginRule;
+  for (const TextRule& rule : kTextRules) {
+    if (Matches(rule.name_pattern, name) && !Matches(rule.value_pattern, value)) return rule.wanted;
+  }
+  return nullptr;
+}
+
+const char* Complaint(const QString&, const std::map<QString, QString>& origins) {
+  const auto is_pair = [](const auto& pair) {
+    return IsOrigin(pair.first) && IsOrigin(pair.second);
+  };
+  return std::ranges::all_of(origins, is_pair) ? nullptr : "an object from origin to origin";
+}
+
+}  // namespace
+
+void OverlaySettingsFile(const QString& path, Settings& settings) {
+  QFile file(path);
+  if (!file.open(QFile::ReadOnly)) throw FatalError("cannot read the settings file " + path);
+  const std::optional<Value> json = ParseJson(file.readAll());
+  const auto* members = json ? json->As<Value::Object>() : nullptr;
+  if (!members) throw FatalError("the settings file " + path + " is not a JSON object");
+
+  for (const auto& member : *members) {
+    const auto fail = [&](const QString& fault) {
+      throw FatalError(QString("%1: the setting %2 %3").arg(path, member.first, fault));
+    };
+    bool is_known = false;
+    ForEachField(settings, [&](const QString& name, auto& field) {
+      if (name != member.first) return;
+      is_known = true;
+      if (!FromValue(member.second, field)) fail("has the wrong type");
+      if (const char* wanted = Complaint(name, field)) fail(QString("must be ") + wanted);
+    });
+    if (!is_known) fail("is unknown");
+  }
+}
+
+}  // namespace korvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/widgets/label.h"
+
+namespace korvel {
+
+// A bundle of coins, already paid, on its way to the counter. However the flight ends, the counter
+// takes them exactly once.
+class CoinFlight : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(korvel::Label* coinAmount MEMBER CoinAmount REQUIRED)
+
+ public:
+  // The bundle swells to `peak_scale`, and from `shrink_after` on shrinks to `end_scale`.
+  struct Path {
+    double start_scale = 1;
+    double peak_scale;
+    double shrink_after = 0.7;
+    double shrink_time = 1;
+    double end_scale;
+    double flight_time;
+  };
+
+  void Fly(const QQuickItem* from, int amount, const Path& path);
+  // Hands the coins to the counter at once, if they are still flying.
+  void Skip();
+
+  Label* CoinAmount = nullptr;
+
+ private:
+  void OnDisable() override { Skip(); }
+  void Land();
+
+  int flying_ = 0;
+};
+
+}  // namespace korvel

@@ -1,0 +1,16 @@
+#include "modes/challenge/dc_manager.h"
+
+#include "shell/dialog/message_menu.h"
+#include "shell/profile/profile.h"
+
+namespace korvel {
+
+bool DCManager::IsDcUnlock() const {
+  return CurrentProfile().Game.HasPassed(StartSeason, StartLevel);
+}
+
+void DCManager::StartDc() {
+  ShowNotice(IsDcUnlock() ? Texts::Online_ComingSoon : Texts::DC_DcAvailable);
+}
+
+}  // namespace korvel

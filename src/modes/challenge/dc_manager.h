@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+// The daily challenge. So far only the rule that opens it.
+class DCManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  bool IsDcUnlock() const;
+  void StartDc();
+
+  int StartSeason = 3;
+  int StartLevel = 4;
+};
+
+}  // namespace korvel

@@ -1,0 +1,16 @@
+#include "modes/crossword/crossy_manager.h"
+
+#include "shell/dialog/message_menu.h"
+#include "shell/profile/profile.h"
+
+namespace korvel {
+
+bool CrossyManager::IsUnlock() const {
+  return CurrentProfile().Game.HasPassed(UnlockSeason, UnlockLevel);
+}
+
+void CrossyManager::InitCrossy() {
+  ShowNotice(IsUnlock() ? Texts::Online_ComingSoon : Texts::CR_OstadRuvik);
+}
+
+}  // namespace korvel

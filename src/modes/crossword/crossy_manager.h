@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+// The crossword mode. So far only the rule that opens it.
+class CrossyManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  bool IsUnlock() const;
+  void InitCrossy();
+
+  int UnlockSeason = 2;
+  int UnlockLevel = 4;
+};
+
+}  // namespace korvel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+struct AdsInfoClass;
+
+// Native ads. Not built yet: none is ever requested.
+class AdBannerManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  void Init(const AdsInfoClass& /*ads_info*/, double /*tehran_timestamp*/) {}
+
+  bool IsBillboardCheckPending = false;
+};
+
+}  // namespace korvel

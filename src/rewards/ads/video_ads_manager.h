@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+struct AdsInfoClass;
+
+// Rewarded videos. Not built yet: none is ever offered.
+class VideoAdsManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  void Init(const AdsInfoClass& /*info*/) {}
+
+  Event<> OnVideoSeenCallback;
+  Event<> OnRejectErr;
+};
+
+}  // namespace korvel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+struct NewSpecialOfferClass;
+
+// The player's one special offer. Not built yet: no offer is ever kept or shown.
+class SpecialOfferManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  static constexpr const char* kNewUserSpecialOfferKey = "welcome";
+
+  void StartOfferService(double /*now_time*/) {}
+  void AddOffer(double /*now_time*/, const NewSpecialOfferClass& /*offer*/, bool /*set_ex_time*/) {}
+  void ShowSpecialOffer(const Action& on_close) { on_close(); }
+};
+
+}  // namespace korvel

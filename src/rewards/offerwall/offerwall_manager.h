@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+// The offer wall. Not built yet: it never has a mission.
+class OfferwallManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  static constexpr const char* kOfferWallActiveCheckKey = "disOffer";
+
+  void StartService() {}
+  void DismissMissionNotification() {
+    HasMissionNotification = false;
+    OnMissionsChanged.Raise();
+  }
+
+  Event<> OnMissionsChanged;
+  bool HasMissionNotification = false;
+};
+
+}  // namespace korvel

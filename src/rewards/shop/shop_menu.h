@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/dialog/message_menu.h"
+
+namespace korvel {
+
+// The coin and gem shop. Not built yet.
+class ShopMenu {
+ public:
+  static void ShowShopMenu(bool /*is_gem_shop*/) { ShowNotice(Texts::Online_ComingSoon); }
+};
+
+}  // namespace korvel

@@ -1,0 +1,33 @@
+#include "shell/chrome/loading_panel.h"
+
+#include "engine/scene/transform.h"
+#include "shell/menus/menu_manager.h"
+#include "shell/text/language_manager.h"
+
+namespace korvel {
+
+void LoadingPanel::Show() {
+  MenuManager::Instance->SetLockBack(true);
+  if (Label->Text().isEmpty()) Label->SetText(LanguageManager::GetText(Texts::Loading));
+  BringToFront(this);
+  SetActive(true);
+}
+
+void LoadingPanel::Show(const QString& text) {
+  if (Running()) return;
+  Label->SetText(text);
+  Show();
+}
+
+void LoadingPanel::Hide() {
+  if (!Running()) return;
+  SetActive(false);
+  Label->SetText({});
+  MenuManager::Instance->SetLockBack(false);
+}
+
+void LoadingPanel::OnLateFrame() {
+  if (IsOnline) MenuManager::Instance->SetLockBack(true);
+}
+
+}  // namespace korvel

@@ -1,0 +1,21 @@
+#include "shell/chrome/top_bar_handler.h"
+
+#include "shell/chrome/ui_btn_handler.h"
+#include "shell/startup/linker.h"
+
+namespace korvel {
+
+void TopBarHandler::SetTopBar(bool setting, bool shop, bool online_shop) {
+  SettingAnimOff();
+  SettingBtn->SetActive(setting);
+  ShopBtn->SetActive(shop);
+  OnlineShopBtn->SetActive(online_shop);
+}
+
+void TopBarHandler::DisableTopBar(bool lock_top) {
+  for (Button* button : {SettingBtn, ShopBtn, OnlineShopBtn}) button->SetInteractable(!lock_top);
+}
+
+void TopBarHandler::SettingAnimOff() { Linker::Link->UiButton->OffSetting(); }
+
+}  // namespace korvel

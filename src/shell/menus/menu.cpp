@@ -1,0 +1,25 @@
+#include "shell/menus/menu.h"
+
+#include "engine/scene/transform.h"
+#include "shell/menus/menu_manager.h"
+
+namespace korvel {
+
+MenuBase::MenuBase() { setSize({kCanvasWidth, kCanvasHeight}); }
+
+QString MenuBase::UnqualifiedName(const QMetaObject& type) {
+  return QString(type.className()).section(':', -1);
+}
+
+void MenuBase::CreateFromTemplate(const QString& class_name) {
+  MenuManager::Instance->CreateInstance(class_name);
+}
+
+void MenuBase::Push() {
+  SetActive(true);
+  MenuManager::Instance->OpenMenu(this);
+}
+
+void MenuBase::Pop() { MenuManager::Instance->CloseMenu(this); }
+
+}  // namespace korvel

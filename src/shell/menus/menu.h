@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/widgets/blocker.h"
+
+namespace korvel {
+
+// A screen or popup on the menu stack. It fills the canvas and takes the touches meant for whatever
+// lies under it.
+class MenuBase : public Blocker {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(bool destroyWhenClosed MEMBER DestroyWhenClosed)
+  Q_PROPERTY(bool disableMenusUnderneath MEMBER DisableMenusUnderneath)
+
+ public:
+  MenuBase();
+
+  Q_INVOKABLE virtual void OnBackPressed() { Pop(); }
+
+  // The name of its C++ class, which is also the name of its template.
+  virtual QString ClassName() const = 0;
+
+  bool DestroyWhenClosed = false;
+  // Hides the menus below, down to and including the next one that has this flag too.
+  bool DisableMenusUnderneath = false;
+
+ protected:
+  static QString UnqualifiedName(const QMetaObject& type);
+  static void CreateFromTemplate(const QString& class_name);
+
+  void Push();
+  void Pop();  // Only from the top of the stack.
+
+ private:
+  friend class MenuManager;
+
+  virtual void ForgetInstance() = 0;
+};
+
+// Gives the menu class T its one instance: the one in the scene, or else a copy of T's template,
+// made when it is first opened.
+template <class T, class Base = MenuBase>
+class Menu : public Base {
+ public:
+  static inline QPointer<T> Instance;
+
+  static void Open() {
+    if (!Instance) MenuBase::CreateFromTemplate(MenuBase::UnqualifiedName(T::staticMetaObject));
+    if (Instance) Instance->Push();
+  }
+
+  static void Close() {
+    if (Instance) Instance->Pop();
+  }
+
+  QString ClassName() const final { return MenuBase::UnqualifiedName(T::staticMetaObject); }
+
+ protected:
+  void componentComplete() override {
+    Instance = static_cast<T*>(this);
+    Base::componentComplete();
+  }
+
+ private:
+  void ForgetInstance() final { Instance.clear(); }
+};
+
+// A page, shown and hidden without animation.
+template <class T>
+class SimpleMenu : public Menu<T> {
+ public:
+  static void Show() { Menu<T>::Open(); }
+  static void Hide() { Menu<T>::Close(); }
+};
+
+}  // namespace korvel

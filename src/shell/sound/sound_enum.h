@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+
+namespace korvel {
+Q_NAMESPACE
+
+// A sound's file is content/sounds/<its name>.ogg.
+enum class SoundEnum {
+  MenuMusic,
+  GameMusic,
+  DragMainChar,
+  FinishLevel,
+  Click,
+  CorrectWord,
+  HintSelect,
+  RelaseMainChar,
+  Shuffle,
+  CoinReward,
+  ExtraWord,
+  IntroMusic,
+  Chest,
+  Hat,
+  HatChange,
+  ExtraPopUp,
+  CoinGet,
+  ExtraClaim,
+  DuplicatedWord,
+  Score,
+  Wheel,
+  DailyPopup,
+  DailyStarGet,
+  DailyGetAchivment,
+  KorvelPlusIntro,
+  KorvelPlusChestOpen,
+  KorvelPlusIdle,
+  KorvelPlusExtra,
+  KorvelPlusFinishLevel,
+  KorvelPlusGetChest,
+  KorvelPlusPlayBtnChange,
+  KorvelPlusChangeCharacter,
+  None,
+};
+Q_ENUM_NS(SoundEnum)
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+#include "engine/widgets/picture.h"
+#include "shell/sound/sound_enum.h"
+
+namespace korvel {
+
+enum class PrefsEnum { Sound, Music };
+
+// One source for effects, so that a new effect cuts off the last, and one for music.
+class SoundManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(korvel::Picture* soundBtnMenu MEMBER SoundBtnMenu REQUIRED)
+  Q_PROPERTY(korvel::Picture* musicBtnMenu MEMBER MusicBtnMenu REQUIRED)
+
+ public:
+  SoundManager();
+
+  void PlaySound(SoundEnum name, bool env_sound);
+  // Over the effect that is playing. `clip` is a file of content/sounds without its ending.
+  void PlayOneShot(const QString& clip);
+  void SetMute(PrefsEnum sound_type, bool mute);
+  bool SoundCurrentMuteState() const { return EnvSound.Mute(); }
+  bool MusicCurrentMuteState() const { return BackSound.Mute(); }
+
+  AudioSource EnvSound;
+  AudioSource BackSound;
+  Picture* SoundBtnMenu = nullptr;
+  Picture* MusicBtnMenu = nullptr;
+
+ private:
+  void OnCreate() override;
+  void LoadSoundSettings(PrefsEnum sound_type);
+  Routine FadeMusicTo(QString file);
+};
+
+void PlayEffect(SoundEnum name);
+void PlayMusic(SoundEnum name);
+
+}  // namespace korvel

@@ -1,0 +1,88 @@
+#include "shell/startup/game_manager.h"
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/runtime.h"
+#include "platform/platform.h"
+#include "rewards/daily/daily_reward_helper.h"
+#include "server/analytics/analytics_manager.h"
+#include "server/analytics/korvel_build_info.h"
+#include "shell/content/content.h"
+#include "shell/main_menu/main_menu.h"
+#include "shell/menus/menu_manager.h"
+#include "shell/profile/profile.h"
+#include "shell/profile/profile_helper.h"
+#include "shell/startup/linker.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kTehranOffsetSeconds = 12600;
+constexpr LevelAddressClass kLastTutorialLevel{.SeasonId = 2, .LevelId = 0};
+
+}  // namespace
+
+void GameManager::OnCreate() {
+  LoadProfile();
+  GameInfoDb = LoadGameInfo();
+}
+
+void GameManager::LoadProfile() {
+  ProfileDataLoaded = ProfileHelper::LoadProfile();
+  if (ProfileDataLoaded) return;
+  CurrentProfile() = {};
+  FirstStart = true;
+  Linker::Link->DailyReward->FirstStart = true;
+}
+
+void GameManager::OnStart() {
+  Platform::Get().analytics->Initialize();
+  CheckStartGame();
+}
+
+void GameManager::CheckStartGame() {
+  if (FirstStart) {
+    OnFirstStartFinish();
+  } else {
+    MenuManager::Instance->SetLockBack(true);
+    StartGame();
+  }
+  AnalyticsManager::DesignEvent("DAU:" + KorvelBuildInfo::GetBuildInfo());
+}
+
+void GameManager::OnFirstStartFinish() {
+  FirstStart = false;
+  ProfileHelper::SaveProfileVersion();
+  StartGame();
+}
+
+void GameManager::StartGame() { OnCheckVersionFinish(); }
+
+void GameManager::OnCheckVersionFinish() { MainMenu::Show(); }
+
+void GameManager::CheckStartRequestsState() {}
+
+bool GameManager::LoadSeason(int season_id) {
+  std::optional<SeasonDatabase> season = LoadSeasonDatabase(season_id);
+  if (!season) return false;
+  SelectedSeasonDb = std::move(*season);
+  SelectedSeasonDb.SeasonId = season_id;
+  CurrentProfile().Game.CurSeasonLog = ProfileHelper::GetSeasonLog(season_id);
+  return true;
+}
+
+void GameManager::StartNewLevel(int level_id) { SelectedLevelId = level_id; }
+
+bool GameManager::AllLevelsFinished() const {
+  return CurrentProfile().Game.SeasonId >= std::ssize(GameInfoDb.Seasons);
+}
+
+bool GameManager::TutPassed() const {
+  return CurrentProfile().Game.HasPassed(kLastTutorialLevel.SeasonId, kLastTutorialLevel.LevelId);
+}
+
+QDateTime GameManager::GetDateTime() {
+  const std::optional<QDateTime>& from_server = Linker::Link->GameMg->TehranTime;
+  return from_server ? *from_server : Runtime::Get().Clock().UtcNow().addSecs(kTehranOffsetSeconds);
+}
+
+}  // namespace korvel

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+class AdBannerManager;
+class CampaignManager;
+class ChallengeLevelManager;
+class CloudHandler;
+class CoinsIngamePanel;
+class CrossyLevelManager;
+class CrossyManager;
+class DCManager;
+class DailyRewardHelper;
+class GameManager;
+class LoadingPanel;
+class MenuManager;
+class MessageMenu;
+class OfferwallManager;
+class OnlineManager;
+class SoundManager;
+class SpecialOfferManager;
+class StartLevelAlarmManager;
+class TopBarHandler;
+class UiBtnHandler;
+class VideoAdsManager;
+
+// The registry of the scene's managers, and the scene's root: it is complete before any hook runs.
+class Linker : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(korvel::GameManager* gameMg MEMBER GameMg REQUIRED)
+  Q_PROPERTY(korvel::MenuManager* menuHandler MEMBER MenuHandler REQUIRED)
+  Q_PROPERTY(korvel::MessageMenu* dialogBox MEMBER DialogBox REQUIRED)
+  Q_PROPERTY(korvel::LoadingPanel* loadPanel MEMBER LoadPanel REQUIRED)
+  Q_PROPERTY(korvel::LoadingPanel* onlineLoadPanel MEMBER OnlineLoadPanel REQUIRED)
+  Q_PROPERTY(korvel::UiBtnHandler* uiButton MEMBER UiButton REQUIRED)
+  Q_PROPERTY(korvel::TopBarHandler* topMenuUIHandler MEMBER TopMenuUIHandler REQUIRED)
+  Q_PROPERTY(korvel::SoundManager* sound MEMBER Sound REQUIRED)
+
+  Q_PROPERTY(korvel::CloudHandler* cloudHandel MEMBER CloudHandel REQUIRED)
+  Q_PROPERTY(korvel::CoinsIngamePanel* coin MEMBER Coin REQUIRED)
+
+  Q_PROPERTY(korvel::DCManager* dcHelper MEMBER DCHelper REQUIRED)
+  Q_PROPERTY(korvel::ChallengeLevelManager* challengeLevelMg MEMBER ChallengeLevelMg REQUIRED)
+  Q_PROPERTY(korvel::CrossyManager* crossyHandler MEMBER CrossyHandler REQUIRED)
+  Q_PROPERTY(korvel::CrossyLevelManager* crossyLevelHandler MEMBER CrossyLevelHandler REQUIRED)
+  Q_PROPERTY(korvel::CampaignManager* campManager MEMBER CampManager REQUIRED)
+  Q_PROPERTY(korvel::OnlineManager* onlineManager MEMBER OnlineManager REQUIRED)
+
+  Q_PROPERTY(korvel::DailyRewardHelper* dailyReward MEMBER DailyReward REQUIRED)
+  Q_PROPERTY(korvel::OfferwallManager* offerwallHandler MEMBER OfferwallHandler REQUIRED)
+  Q_PROPERTY(korvel::VideoAdsManager* videoAdsHandler MEMBER VideoAdsHandler REQUIRED)
+  Q_PROPERTY(korvel::AdBannerManager* adBannerHandler MEMBER AdBannerHandler REQUIRED)
+  Q_PROPERTY(korvel::SpecialOfferManager* specialOfferHandler MEMBER SpecialOfferHandler REQUIRED)
+  Q_PROPERTY(korvel::StartLevelAlarmManager* rateMg MEMBER RateMg REQUIRED)
+
+ public:
+  static inline QPointer<Linker> Link;  // Null between scenes.
+
+  Linker();
+
+  GameManager* GameMg = nullptr;
+  MenuManager* MenuHandler = nullptr;
+  MessageMenu* DialogBox = nullptr;
+  LoadingPanel* LoadPanel = nullptr;
+  LoadingPanel* OnlineLoadPanel = nullptr;
+  UiBtnHandler* UiButton = nullptr;
+  TopBarHandler* TopMenuUIHandler = nullptr;
+  SoundManager* Sound = nullptr;
+
+  CloudHandler* CloudHandel = nullptr;
+  CoinsIngamePanel* Coin = nullptr;
+
+  DCManager* DCHelper = nullptr;
+  ChallengeLevelManager* ChallengeLevelMg = nullptr;
+  CrossyManager* CrossyHandler = nullptr;
+  CrossyLevelManager* CrossyLevelHandler = nullptr;
+  CampaignManager* CampManager = nullptr;
+  korvel::OnlineManager* OnlineManager = nullptr;
+
+  DailyRewardHelper* DailyReward = nullptr;
+  OfferwallManager* OfferwallHandler = nullptr;
+  VideoAdsManager* VideoAdsHandler = nullptr;
+  AdBannerManager* AdBannerHandler = nullptr;
+  SpecialOfferManager* SpecialOfferHandler = nullptr;
+  StartLevelAlarmManager* RateMg = nullptr;
+};
+
+}  // namespace korvel

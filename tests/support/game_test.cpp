@@ -1,0 +1,139 @@
+#include "support/game_test.h"
+
+#include <QMutex>
+
+#include "engine/core/frame_clock.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/platform.h"
+#include "shell/dialog/message_menu.h"
+#include "shell/menus/menu_manager.h"
+#include "shell/profile/profile_helper.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kPatienceFrames = 60 * 70;  // Longer than the longest time-out of a request.
+
+QMutex warnings_mutex;
+QStringList allowed_warnings;
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  const QMutexLocker lock(&warnings_mutex);
+  const auto is_in_message = [&](const QString& part) { return message.contains(part); };
+  if (std::ranges::none_of(allowed_warnings, is_in_message)) {
+    ADD_FAILURE() << "Logged: " << message.toStdString();
+  }
+}
+
+bool TopMenuIsAnimating() {
+  const auto* popup = qobject_cast<PopUpMenuBase*>(MenuManager::Instance->GetActiveMenu());
+  return popup && popup->Tweening();
+}
+
+}  // namespace
+
+GameTest::GameTest() : options(DefaultSessionOptions()) {
+  allowed_warnings = {"XDG_RUNTIME_DIR"};
+  qInstallMessageHandler(FailOnWarning);
+  UseDevice("phone");
+  options.runtime.seed = 1;
+  options.runtime.stepped = true;
+  options.before_scene = [this](Platform& platform, standin::StandIn* stand_in) {
+    platform.analytics.reset(analytics = new RecordingAnalytics);
+    if (stand_in) stand_in->PatchStartReply(R"({"msg":[]})");
+    if (before_scene) before_scene(platform, stand_in);
+  };
+}
+
+GameTest::~GameTest() {
+  Stop();
+  qInstallMessageHandler(nullptr);
+}
+
+void GameTest::GivenProfile(const std::function<void(Profile&)>& edit) {
+  Stop();
+  const Runtime runtime(options.runtime);
+  Runtime::State<Settings>() = options.settings;
+  Platform::Get().device = std::make_unique<DesktopDevice>(runtime.DataDir());
+  Platform::Get().analytics = std::make_unique<RecordingAnalytics>();
+  ProfileHelper::LoadProfile();
+  if (edit) edit(CurrentProfile());
+  ProfileHelper::SaveProfile();
+}
+
+void GameTest::Start() {
+  Stop();
+  driver = std::make_unique<Driver>(options);
+  WaitForRequests();
+}
+
+void GameTest::Stop() {
+  driver.reset();
+  analytics = nullptr;
+}
+
+void GameTest::UseDevice(const QString& name) {
+  Stop();
+  options.runtime.data_dir = devices_.filePath(name);
+}
+
+void GameTest::Play(const QString& script) {
+  for (const QString& line : script.split(';')) {
+    const QString error = driver->Run(line).error;
+    if (!error.isEmpty()) GiveUp(line + ": " + error);
+  }
+}
+
+void GameTest::Tap(const QString& button) {
+  WaitUntil([&] { return !TopMenuIsAnimating() && CanTap(button); }, "the button " + button);
+  driver->Tap(button);
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, const QString& what) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame == kPatienceFrames) GiveUp("Waited in vain for " + what);
+    Wait(FrameClock::kFrameTime);
+  }
+}
+
+void GameTest::WaitForMenu(const QString& class_name) {
+  WaitUntil(
+      [&] {
+        const MenuBase* top = MenuManager::Instance->GetActiveMenu();
+        return top && top->ClassName() == class_name && !TopMenuIsAnimating();
+      },
+      "the menu " + class_name);
+}
+
+void GameTest::WaitForRequests() {
+  do {
+    WaitUntil([] { return !Runtime::Get().Clock().IsHeldToRealTime(); }, "the requests to end");
+    Wait(2 * FrameClock::kFrameTime);  // A reply may lead to another request.
+  } while (Runtime::Get().Clock().IsHeldToRealTime());
+}
+
+bool GameTest::CanTap(const QString& button) const {
+  return std::ranges::count(Now().buttons, button) > 0;
+}
+
+QString GameTest::DialogText() const {
+  const MessageMenu* dialog = Linker::Link->DialogBox;
+  return MenuManager::Instance->IsTopMenu(dialog) ? dialog->Message->Text() : QString();
+}
+
+void GameTest::AllowWarning(const QString& part) {
+  const QMutexLocker lock(&warnings_mutex);
+  allowed_warnings += part;
+}
+
+void GameTest::Shot(const QString& name) {
+  const QString folder = qEnvironmentVariable("KORVEL_SHOTS");
+  if (!folder.isEmpty()) Play("shot " + folder + '/' + name + ".png");
+}
+
+void GameTest::GiveUp(const QString& why) {
+  throw std::runtime_error((why + "\nOn screen: " + ToJson(Now())).toStdString());
+}
+
+}  // namespace korvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "driver/driver.h"
+#include "shell/profile/profile.h"
+#include "shell/startup/linker.h"
+#include "shell/text/language_manager.h"
+#include "standin/standin.h"
+#include "support/printers.h"
+#include "support/recording_analytics.h"
+
+namespace korvel {
+
+// The real game in a data folder of its own, with its stand-in servers, played through the driver.
+// Any warning that Qt or the game logs fails the test. A step that cannot be done ends it.
+class GameTest : public testing::Test {
+ protected:
+  GameTest();
+  ~GameTest() override;
+
+  // While the game is not running: saves the folder's profile, or a new one, after `edit`. `edit`
+  // may also write through StorageManager.
+  void GivenProfile(const std::function<void(Profile&)>& edit = {});
+  // Starts the game, ending a run that is going on, and waits for the requests of its start.
+  void Start();
+  void Stop();
+  // Stops the game and turns to another device's data folder. Each has a name; the first is
+  // "phone".
+  void UseDevice(const QString& name);
+
+  // Commands of the driver, separated by ";".
+  void Play(const QString& script);
+  // Waits until the button can be pressed, then taps it.
+  void Tap(const QString& button);
+  void Wait(double seconds) { driver->Wait(seconds); }
+  void WaitUntil(const std::function<bool()>& condition, const QString& what = "the condition");
+  // Until that menu is on top and takes input.
+  void WaitForMenu(const QString& class_name);
+  void WaitForRequests();
+
+  DriverReport Now() const { return driver->Report(); }
+  bool CanTap(const QString& button) const;
+  // The message of the common dialog; empty unless that is the top menu.
+  QString DialogText() const;
+  static QString Text(Texts text) { return LanguageManager::GetText(text); }
+
+  // Warnings that contain `part` are expected from here on.
+  void AllowWarning(const QString& part);
+  // Writes NAME.png into the folder $KORVEL_SHOTS, when that is set.
+  void Shot(const QString& name);
+
+  SessionOptions options;
+  // Runs at each start, before the scene loads. The stand-in sends no messages unless this asks.
+  std::function<void(Platform&, standin::StandIn*)> before_scene;
+  std::unique_ptr<Driver> driver;
+  RecordingAnalytics* analytics = nullptr;  // Of the current run.
+
+ private:
+  [[noreturn]] void GiveUp(const QString& why);
+
+  QTemporaryDir devices_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+#include <functional>
+
+#include "app/session.h"
+#include "engine/data/record.h"
+
+namespace korvel {
+
+// What a player would see now.
+struct DriverReport {
+  QString error;
+  QString menu;
+  std::vector<QString> buttons;
+  std::vector<QString> fields;
+  int coins = 0;
+  std::vector<QString> words;
+  std::vector<QString> found;
+
+  KORVEL_RECORD(DriverReport, error, menu, buttons, fields, coins, words, found)
+};
+
+// Plays the real game on the stepped clock, through real pointer and key events. An action returns
+// why it could not be done, or an empty text.
+class Driver : public QObject {
+ public:
+  explicit Driver(SessionOptions options);
+
+  // One line of the command language.
+  DriverReport Run(const QString& line);
+  DriverReport Report() const;
+
+  // While a request is in flight, keeps pace with real time.
+  void Wait(double seconds);
+  QString Tap(const QString& button);
+  QString Type(const QString& field, const QString& text);
+  QString Swipe(const QString& word);
+  // From the middle of the canvas, by `dx` canvas units to the right.
+  void Drag(double dx);
+  void Back();
+  void SetPaused(bool paused);
+  QString Shot(const QString& file);
+
+  // Each takes a frame. Points are in the window.
+  void PressAt(QPointF point) { SendPointer(QEvent::MouseButtonPress, point); }
+  void MoveTo(QPointF point) { SendPointer(QEvent::MouseMove, point); }
+  void ReleaseAt(QPointF point) { SendPointer(QEvent::MouseButtonRelease, point); }
+  void PressKey(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
+  void StepFrame();
+
+  standin::StandIn* StandIn() { return session_.StandIn(); }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QString Perform(const QString& command, const QString& argument);
+  void SendPointer(QEvent::Type type, QPointF point);
+  void TapAt(QPointF point);
+
+  Session session_;
+};
+
+}  // namespace korvel
