@@ -9,6 +9,7 @@ Game.Linker {
     gameMg: gameManager
     menuHandler: menuManager
     dialogBox: messageMenu
+    message: messageManager
     loadPanel: loadingPanel
     onlineLoadPanel: onlineLoadingPanel
     uiButton: topBar.buttonHandler
@@ -35,6 +36,7 @@ Game.Linker {
     // Managers. The game manager comes first: it loads the profile.
     Game.GameManager { id: gameManager }
     Game.MenuManager { id: menuManager; rootInsantiate: popups }
+    Game.MessageManager { id: messageManager }
     Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
 
     Game.DCManager { id: dcManager }

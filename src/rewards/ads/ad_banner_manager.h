@@ -13,6 +13,7 @@ class AdBannerManager : public Component {
 
  public:
   void Init(const AdsInfoClass& /*ads_info*/, double /*tehran_timestamp*/) {}
+  void ShowBillboard(const Action& on_close) { on_close(); }
 
   bool IsBillboardCheckPending = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <functional>
 
 #include "engine/data/record.h"
 #include "shell/dialog/dialog_box_type.h"
@@ -9,9 +11,11 @@ namespace korvel {
 
 // One popup message.
 struct MsgClass {
+  static constexpr int kNoId = -1;
+
   bool ShowKorvel() const { return ShwRuv == 1; }
 
-  int Id = 0;  // -1 is never recorded as seen.
+  int Id = 0;  // kNoId is never recorded as seen.
   QString Title;
   QString Message;  // ">" marks a line break.
   QString ImgUrl;
@@ -28,6 +32,12 @@ struct MsgClass {
   QString BtnConfig;  // Where OK leads: "gift", "campaign" or "online".
   KORVEL_RECORD(MsgClass, Id, Title, Message, ImgUrl, IsRepeat, Url, Btn, Type, Gift, DontCloseOnOk,
                 Share, ShwRuv, FontSz, MessageType, BtnConfig)
+
+  // What it gains on its way through the queue.
+  std::function<void(bool ok)> Callback;
+  QImage Img;
+  int ImgId = kNoId;  // Of the picture's download.
+  bool Prepared = false;
 };
 
 }  // namespace korvel

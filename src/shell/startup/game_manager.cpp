@@ -9,6 +9,7 @@
 #include "shell/content/content.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/menus/menu_manager.h"
+#include "shell/messages/message_manager.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/profile_helper.h"
 #include "shell/startup/linker.h"
@@ -59,7 +60,7 @@ void GameManager::StartGame() { OnCheckVersionFinish(); }
 
 void GameManager::OnCheckVersionFinish() { MainMenu::Show(); }
 
-void GameManager::CheckStartRequestsState() {}
+void GameManager::CheckStartRequestsState() { Linker::Link->Message->CheckStartRequestState(); }
 
 bool GameManager::LoadSeason(int season_id) {
   std::optional<SeasonDatabase> season = LoadSeasonDatabase(season_id);

@@ -20,6 +20,7 @@
 #include "shell/chrome/ui_btn_handler.h"
 #include "shell/dialog/message_menu.h"
 #include "shell/menus/menu_manager.h"
+#include "shell/messages/message_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/startup/game_manager.h"
 

@@ -16,6 +16,7 @@ class DailyRewardHelper;
 class GameManager;
 class LoadingPanel;
 class MenuManager;
+class MessageManager;
 class MessageMenu;
 class OfferwallManager;
 class OnlineManager;
@@ -33,6 +34,7 @@ class Linker : public Component {
   Q_PROPERTY(korvel::GameManager* gameMg MEMBER GameMg REQUIRED)
   Q_PROPERTY(korvel::MenuManager* menuHandler MEMBER MenuHandler REQUIRED)
   Q_PROPERTY(korvel::MessageMenu* dialogBox MEMBER DialogBox REQUIRED)
+  Q_PROPERTY(korvel::MessageManager* message MEMBER Message REQUIRED)
   Q_PROPERTY(korvel::LoadingPanel* loadPanel MEMBER LoadPanel REQUIRED)
   Q_PROPERTY(korvel::LoadingPanel* onlineLoadPanel MEMBER OnlineLoadPanel REQUIRED)
   Q_PROPERTY(korvel::UiBtnHandler* uiButton MEMBER UiButton REQUIRED)
@@ -64,6 +66,7 @@ class Linker : public Component {
   GameManager* GameMg = nullptr;
   MenuManager* MenuHandler = nullptr;
   MessageMenu* DialogBox = nullptr;
+  MessageManager* Message = nullptr;
   LoadingPanel* LoadPanel = nullptr;
   LoadingPanel* OnlineLoadPanel = nullptr;
   UiBtnHandler* UiButton = nullptr;
