@@ -33,6 +33,11 @@ Game.Linker {
     specialOfferHandler: specialOfferManager
     rateMg: startLevelAlarmManager
 
+    onlineUtcTime: utcClock
+    adDisposeTimer: adTimeout
+    coinDiscountTimer: coinDiscount
+    gemDiscountTimer: gemDiscount
+
     // Managers. The game manager comes first: it loads the profile.
     Game.GameManager { id: gameManager }
     Game.MenuManager { id: menuManager; rootInsantiate: popups }
@@ -52,6 +57,11 @@ Game.Linker {
     Game.AdBannerManager { id: adBannerManager }
     Game.SpecialOfferManager { id: specialOfferManager }
     Game.StartLevelAlarmManager { id: startLevelAlarmManager }
+
+    Game.UtcTimeHelper { id: utcClock }
+    Game.TimerHandler { id: adTimeout }
+    Game.NewTimerHandler { id: coinDiscount }
+    Game.NewTimerHandler { id: gemDiscount }
 
     // Pages, under the top bar.
     Item {

@@ -1,12 +1,16 @@
 #include "rewards/offers/countdown_label.h"
 
+#include "rewards/offers/special_offer_manager.h"
+#include "shell/startup/linker.h"
 #include "shell/text/fa.h"
 
 namespace korvel {
 
 CountdownLabel::CountdownLabel() { setProperty("handler", "OnPointerClick"); }
 
-void CountdownLabel::OnPointerClick() {}
+void CountdownLabel::OnPointerClick() {
+  Linker::Link->SpecialOfferHandler->ShowSpecialOffer([] {});
+}
 
 void CountdownLabel::ShowPlainText(const QString& text) {
   if (TimerLabel) TimerLabel->SetText(text);

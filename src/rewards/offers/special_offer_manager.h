@@ -12,7 +12,7 @@ class SpecialOfferManager : public Component {
   QML_ELEMENT
 
  public:
-  static constexpr const char* kNewUserSpecialOfferKey = "welcome";
+  static constexpr const char* kNewUserSpecialOfferKey = "0";
 
   void StartOfferService(double /*now_time*/) {}
   void AddOffer(double /*now_time*/, const NewSpecialOfferClass& /*offer*/, bool /*set_ex_time*/) {}

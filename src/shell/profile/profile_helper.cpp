@@ -10,6 +10,8 @@
 #include "shell/profile/serializable_list.h"
 #include "shell/profile/soomla_access.h"
 #include "shell/profile/storage_manager.h"
+#include "shell/startup/game_manager.h"
+#include "shell/startup/linker.h"
 #include "shell/startup/settings.h"
 #include "shell/text/format.h"
 
@@ -182,6 +184,11 @@ SeasonLogClass ProfileHelper::GetSeasonLog(int season_id) {
   if (!Storage::HasKey(key)) return {};
   return Storage::FromJson<SeasonLogClass>(Storage::Load(key, QString()))
       .value_or(SeasonLogClass());
+}
+
+void ProfileHelper::SaveSeasonLog() {
+  SaveSeasonLog(Linker::Link->GameMg->SelectedSeasonDb.SeasonId,
+                CurrentProfile().Game.CurSeasonLog);
 }
 
 void ProfileHelper::SaveSeasonLog(int season_id, const SeasonLogClass& season_log) {

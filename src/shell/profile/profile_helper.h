@@ -45,6 +45,7 @@ class ProfileHelper {
 
   // Logs of which there are many, each under its own key.
   static SeasonLogClass GetSeasonLog(int season_id);  // Empty when missing or damaged.
+  static void SaveSeasonLog();  // CurSeasonLog, under the season that is open.
   static void SaveSeasonLog(int season_id, const SeasonLogClass& season_log);
   static void SaveDCLog(const QString& key, const DCLogMonthModel& value);
   static void SaveCampaignLog(const QString& camp_id, const CampLogModel& camp_log);

@@ -23,6 +23,9 @@
 #include "shell/messages/message_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/startup/game_manager.h"
+#include "shell/time/new_timer_handler.h"
+#include "shell/time/timer_handler.h"
+#include "shell/time/utc_time_helper.h"
 
 namespace korvel {
 

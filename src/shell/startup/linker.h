@@ -18,13 +18,16 @@ class LoadingPanel;
 class MenuManager;
 class MessageManager;
 class MessageMenu;
+class NewTimerHandler;
 class OfferwallManager;
 class OnlineManager;
 class SoundManager;
 class SpecialOfferManager;
 class StartLevelAlarmManager;
+class TimerHandler;
 class TopBarHandler;
 class UiBtnHandler;
+class UtcTimeHelper;
 class VideoAdsManager;
 
 // The registry of the scene's managers, and the scene's root: it is complete before any hook runs.
@@ -58,6 +61,11 @@ class Linker : public Component {
   Q_PROPERTY(korvel::SpecialOfferManager* specialOfferHandler MEMBER SpecialOfferHandler REQUIRED)
   Q_PROPERTY(korvel::StartLevelAlarmManager* rateMg MEMBER RateMg REQUIRED)
 
+  Q_PROPERTY(korvel::UtcTimeHelper* onlineUtcTime MEMBER OnlineUtcTime REQUIRED)
+  Q_PROPERTY(korvel::TimerHandler* adDisposeTimer MEMBER AdDisposeTimer REQUIRED)
+  Q_PROPERTY(korvel::NewTimerHandler* coinDiscountTimer MEMBER CoinDiscountTimer REQUIRED)
+  Q_PROPERTY(korvel::NewTimerHandler* gemDiscountTimer MEMBER GemDiscountTimer REQUIRED)
+
  public:
   static inline QPointer<Linker> Link;  // Null between scenes.
 
@@ -89,6 +97,11 @@ class Linker : public Component {
   AdBannerManager* AdBannerHandler = nullptr;
   SpecialOfferManager* SpecialOfferHandler = nullptr;
   StartLevelAlarmManager* RateMg = nullptr;
+
+  UtcTimeHelper* OnlineUtcTime = nullptr;
+  TimerHandler* AdDisposeTimer = nullptr;
+  NewTimerHandler* CoinDiscountTimer = nullptr;
+  NewTimerHandler* GemDiscountTimer = nullptr;
 };
 
 }  // namespace korvel
