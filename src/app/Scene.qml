@@ -18,6 +18,8 @@ Game.Linker {
 
     cloudHandel: cloudHandler
     coin: topBar.coinCounter
+    extraWordMg: extraWordHandler
+    learn: learnManager
 
     dcHelper: dcManager
     challengeLevelMg: challengeLevelManager
@@ -43,6 +45,7 @@ Game.Linker {
     Game.MenuManager { id: menuManager; rootInsantiate: popups }
     Game.MessageManager { id: messageManager }
     Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
+    Game.ExtraWordHandler { id: extraWordHandler }
 
     Game.DCManager { id: dcManager }
     Game.ChallengeLevelManager { id: challengeLevelManager }
@@ -71,6 +74,7 @@ Game.Linker {
     }
 
     TopBarHandler { id: topBar }
+    Game.LearnManager { id: learnManager }
 
     // Popups, and the menus that are made from their templates when first opened.
     Item {

@@ -3,6 +3,8 @@
 // The generated property code at the end of this file needs every type whole.
 #include "board/coins/coins_ingame_panel.h"
 #include "board/curtain/cloud_handler.h"
+#include "board/extra_words/extra_word_handler.h"
+#include "board/tutorial/learn_manager.h"
 #include "modes/campaign/campaign_manager.h"
 #include "modes/challenge/challenge_level_manager.h"
 #include "modes/challenge/dc_manager.h"

@@ -13,7 +13,9 @@ class CrossyLevelManager;
 class CrossyManager;
 class DCManager;
 class DailyRewardHelper;
+class ExtraWordHandler;
 class GameManager;
+class LearnManager;
 class LoadingPanel;
 class MenuManager;
 class MessageManager;
@@ -46,6 +48,8 @@ class Linker : public Component {
 
   Q_PROPERTY(korvel::CloudHandler* cloudHandel MEMBER CloudHandel REQUIRED)
   Q_PROPERTY(korvel::CoinsIngamePanel* coin MEMBER Coin REQUIRED)
+  Q_PROPERTY(korvel::ExtraWordHandler* extraWordMg MEMBER ExtraWordMg REQUIRED)
+  Q_PROPERTY(korvel::LearnManager* learn MEMBER Learn REQUIRED)
 
   Q_PROPERTY(korvel::DCManager* dcHelper MEMBER DCHelper REQUIRED)
   Q_PROPERTY(korvel::ChallengeLevelManager* challengeLevelMg MEMBER ChallengeLevelMg REQUIRED)
@@ -83,6 +87,8 @@ class Linker : public Component {
 
   CloudHandler* CloudHandel = nullptr;
   CoinsIngamePanel* Coin = nullptr;
+  ExtraWordHandler* ExtraWordMg = nullptr;
+  LearnManager* Learn = nullptr;
 
   DCManager* DCHelper = nullptr;
   ChallengeLevelManager* ChallengeLevelMg = nullptr;
