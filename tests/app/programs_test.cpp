@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "driver/driver.h"
+#include "support/printers.h"
+
+namespace korvel {
+namespace {
+
+using testing::HasSubstr;
+
+class ProgramsTest : public testing::Test {
+ protected:
+  struct Outcome {
+    int exit_code;
+    QString out;
+    QString errors;
+  };
+
+  Outcome Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(QDir(QCoreApplication::applicationDirPath()).filePath(program),
+                  QStringList{"--data-dir", folder.filePath("data")} + arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(120'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  }
+
+  void ExpectRefusal(const Outcome& outcome, const char* naming) {
+    EXPECT_NE(outcome.exit_code, 0);
+    EXPECT_EQ(outcome.errors.count('\n'), 1) << outcome.errors.toStdString();
+    EXPECT_THAT(outcome.errors.toStdString(), HasSubstr(naming));
+  }
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    QFileInfo(file).dir().mkpath(".");
+    EXPECT_TRUE(file.open(QFile::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(ProgramsTest, ABadOptionIsNamed) {
+  ExpectRefusal(Run("korvel", {"--seed", "1"}), "--seed");
+  ExpectRefusal(Run("korvel", {"--settings"}), "--settings");
+  ExpectRefusal(Run("korvel", {"--settings", "/no/such.json"}), "/no/such.json");
+  ExpectRefusal(Run("korvel-play", {"--seed", "many"}), "--seed");
+}
+
+TEST_F(ProgramsTest, ABadSettingIsNamedButNotShown) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"SaltK": )", "settings.json"},
+      {R"({"Colour": "secret"})", "Colour"},
+      {R"({"MusicName": 5})", "MusicName"},
+      {R"({"VIK": "secret"})", "VIK"},
+      {R"({"AccountOrigin": "http://secret.example.com"})", "AccountOrigin"},
+      {R"({"GameOrigin": "https://example.com/secret"})", "GameOrigin"},
+      {R"({"AlternateOrigins": {"https://example.com": "ftp://secret"}})", "AlternateOrigins"},
+  };
+  for (const auto& [json, name] : cases) {
+    SCOPED_TRACE(json);
+    const Outcome outcome = Run("korvel", {"--settings", Write("settings.json", json)});
+    ExpectRefusal(outcome, name);
+    EXPECT_FALSE(outcome.errors.contains("secret"));
+  }
+}
+
+TEST_F(ProgramsTest, MissingContentIsNamed) {
+  const QDir programs(QCoreApplication::applicationDirPath());
+  QDir(folder.path()).mkdir("bin");
+  ASSERT_TRUE(QFile::copy(programs.filePath("korvel"), folder.filePath("bin/korvel")));
+  ASSERT_TRUE(QFile::link(programs.filePath("../config"), folder.filePath("config")));
+  ExpectRefusal(Run(folder.filePath("bin/korvel"), {}), "content");
+}
+
+TEST_F(ProgramsTest, ADamagedStoreIsNamed) {
+  Write("data/prefs.db", QByteArray(5000, 'x'));
+  ExpectRefusal(Run("korvel", {}), "prefs.db");
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {
+  const Outcome outcome = Run("korvel-play", {"--seed", "3"}, "wait 1\ntap Nothing\nfly\n");
+  EXPECT_EQ(outcome.exit_code, 0);
+  const QStringList lines = outcome.out.trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_THAT(lines[0].toStdString(),
+              testing::MatchesRegex(R"(\{"error":"","menu":"\w+","buttons":\[.+\],"fields":\[\],)"
+                                    R"("coins":280,"words":\[\],"found":\[\]\})"));
+  for (const QString& refused : lines.mid(1)) {
+    EXPECT_NE(FromJson<DriverReport>(refused).value().error, "");
+  }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,0 +1,51 @@
+#include <QDir>
+#include <QQmlComponent>
+
+#include "engine/scene/stage.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/picture.h"
+#include "shell/menus/menu.h"
+#include "support/game_test.h"
+
+namespace korvel {
+namespace {
+
+using ScreensTest = GameTest;
+
+void CheckWiring(QQuickItem* item) {
+  if (auto* button = qobject_cast<Button*>(item)) {
+    EXPECT_TRUE(button->HasHandler()) << "no handler " << button->Name().toStdString();
+  }
+  if (const auto* picture = qobject_cast<Picture*>(item); picture && !picture->Source().isEmpty()) {
+    EXPECT_FALSE(picture->GetSprite().Render({8, 8}).isNull());
+  }
+  for (QQuickItem* child : item->childItems()) CheckWiring(child);
+}
+
+bool IsMenuClass(const QString& name) {
+  const QMetaObject* type = QMetaType::fromName(("korvel::" + name + '*').toLatin1()).metaObject();
+  return type && type->inherits(&MenuBase::staticMetaObject);
+}
+
+// The fixture turns every QML warning into a failure.
+TEST_F(ScreensTest, EveryScreenBuildsWithItsHandlersAndPictures) {
+  GivenProfile();
+  Start();
+  QQuickItem* scene = Stage::Get().Scene();
+  QStringList built;
+  for (const MenuBase* menu : scene->findChildren<MenuBase*>()) built += menu->ClassName();
+
+  for (const QFileInfo& file : QDir(":/qml/Korvel/Ui").entryInfoList({"*.qml"})) {
+    const QString name = file.baseName();
+    QQmlComponent* source = Stage::Get().Template(name);
+    EXPECT_TRUE(source->isReady()) << source->errorString().toStdString();
+    if (!IsMenuClass(name) || built.contains(name)) continue;
+    EXPECT_TRUE(Instantiate(source, scene, {{"visible", false}})) << name.toStdString();
+    built += name;
+  }
+  EXPECT_THAT(built, testing::IsSupersetOf({"MainMenu", "ExitMenu"}));
+  CheckWiring(scene);
+}
+
+}  // namespace
+}  // namespace korvel
