@@ -12,7 +12,7 @@ endfunction()
 
 # Most of a source file's time goes into these.
 function(korvel_precompile target)
-  target_precompile_headers(${target} PRIVATE <QDateTime> <QPointer> <QQuickItem> <QTimer>
+  target_precompile_headers(${target} PRIVATE <QDateTime> <QImage> <QPointer> <QQuickItem> <QTimer>
                             <algorithm> <coroutine> <functional> <map> <memory> <optional> <random>
                             <variant> <vector> ${ARGN})
 endfunction()
@@ -46,7 +46,12 @@ function(korvel_add_qml_module target uri)
   endforeach()
   qt_add_library(${target} STATIC)
   set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-  _korvel_add_module(${target} ${uri} QML_FILES ${files})
+  # Compiling QML ahead of time shortens the start, which only a release cares about.
+  if(NOT CMAKE_BUILD_TYPE STREQUAL Release)
+    set(from_source NO_CACHEGEN)
+  endif()
+  _korvel_add_module(${target} ${uri} ${from_source} QML_FILES ${files})
+  korvel_precompile(${target} <QtQml/qqmlprivate.h>)
 endfunction()
 
 function(_korvel_add_module target uri)
