@@ -17,7 +17,7 @@ using Action = std::function<void()>;
 // Wraps a callback, or a method of `owner`, so that it does nothing once `owner` is gone.
 template <class Owner, class Function>
 auto Weak(Owner* owner, Function function) {
-  return [owner, alive = QPointer<const QObject>(owner), function](auto&&... args) mutable {
+  return [=, alive = QPointer<const QObject>(owner)](auto&&... args) mutable {
     if (!alive) return;
     if constexpr (std::is_member_function_pointer_v<Function>) {
       std::invoke(function, owner, std::forward<decltype(args)>(args)...);

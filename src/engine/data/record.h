@@ -21,10 +21,10 @@
 //
 // A field is a bool, int, int64_t, double, enum, QString or record, or a std::vector, std::optional
 // or std::map<QString, ...> of those.
-#define KORVEL_RECORD(Name, ...)                           \
-  static constexpr const char* kRecordName = #Name;        \
-  static constexpr const char* kFieldNames = #__VA_ARGS__; \
-  auto Fields() { return std::tie(__VA_ARGS__); }          \
+#define KORVEL_RECORD(Name, ...)                                     \
+  [[maybe_unused]] static constexpr const char* kRecordName = #Name; \
+  static constexpr const char* kFieldNames = #__VA_ARGS__;           \
+  auto Fields() { return std::tie(__VA_ARGS__); }                    \
   auto Fields() const { return std::tie(__VA_ARGS__); }
 
 namespace korvel {

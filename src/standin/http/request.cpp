@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
+#include <sstream>
 
 #include "standin/text.h"
 
@@ -35,8 +35,8 @@ std::string PercentDecoded(std::string_view text) {
 
 Pairs ParseForm(std::string_view form) {
   Pairs pairs;
-  for (const auto part : std::views::split(form, '&')) {
-    const std::string pair(part.begin(), part.end());
+  std::istringstream parts{std::string(form)};
+  for (std::string pair; std::getline(parts, pair, '&');) {
     if (pair.empty()) continue;
     const size_t equals = pair.find('=');
     pairs.emplace_back(FormDecoded(pair.substr(0, equals)),

@@ -128,7 +128,8 @@ TEST_F(MenuTest, EveryLayoutCanBeAnswered) {
     Wait(1);
     Shot(name);
     Play("tap OnCancelClick; wait 1");
-    EXPECT_THAT(std::exchange(log, {}), ElementsAre(name + QString(":no"), name + QString(":closed")));
+    EXPECT_THAT(std::exchange(log, {}),
+                ElementsAre(name + QString(":no"), name + QString(":closed")));
   }
 }
 
