@@ -5,7 +5,7 @@
 namespace korvel {
 Q_NAMESPACE
 
-// A sound's file is content/sounds/<its name>.ogg.
+// A member is heard once it has an entry in sound_class.cpp and a file content/sounds/<name>.ogg.
 enum class SoundEnum {
   MenuMusic,
   GameMusic,

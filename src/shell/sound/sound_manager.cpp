@@ -1,31 +1,24 @@
 #include "shell/sound/sound_manager.h"
 
-#include <QMetaEnum>
+#include <algorithm>
 
 #include "engine/core/runtime.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
 
-constexpr float kMusicVolume = 0.5F;
 constexpr float kFadeStep = 0.1F;
-constexpr double kTimerSmoothVolume = 0.1;
+constexpr int kSwitchedOn = 1;
+constexpr int kSwitchedOff = 0;
 
 QString FileOf(const QString& clip) {
   return Runtime::Get().ContentPath("sounds/" + clip + ".ogg");
 }
 
-QString FileOf(SoundEnum name) {
-  return FileOf(QMetaEnum::fromType<SoundEnum>().valueToKey(static_cast<int>(name)));
-}
-
-QString KeyOf(PrefsEnum sound_type) { return sound_type == PrefsEnum::Music ? "Music" : "Sound"; }
-
 }  // namespace
 
 SoundManager::SoundManager() : EnvSound(Runtime::Get().Audio()), BackSound(Runtime::Get().Audio()) {
+  Manager = this;
   BackSound.SetLoop(true);
 }
 
@@ -35,20 +28,24 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::LoadSoundSettings(PrefsEnum sound_type) {
-  const QString key = KeyOf(sound_type);
-  if (!StorageManager::HasKey(key)) {
-    StorageManager::Save(key, 1);
-  } else if (StorageManager::Load(key, 0) != 1) {
+  if (!PrefsEnumStore::HasKey(sound_type)) {
+    PrefsEnumStore::SetInt(sound_type, kSwitchedOn);
+  } else if (PrefsEnumStore::GetInt(sound_type) != kSwitchedOn) {
     SetMute(sound_type, true);
   }
 }
 
 void SoundManager::PlaySound(SoundEnum name, bool env_sound) {
+  const std::vector<SoundClass>& entries = env_sound ? EnvironmentSounds : BackgroundSounds;
+  const auto entry = std::ranges::find(entries, name, &SoundClass::Name);
+  if (entry == entries.end()) return;
   if (!env_sound) {
-    Start(FadeMusicTo(FileOf(name)));
+    Start(FadeMusicTo(FileOf(entry->Sound)));
     return;
   }
-  EnvSound.SetClip(FileOf(name));
+  EnvSound.SetClip(FileOf(entry->Sound));
+  EnvSound.SetLoop(entry->Loop);
+  EnvSound.SetVolume(entry->Volume);
   EnvSound.Play();
 }
 
@@ -62,26 +59,27 @@ void SoundManager::SetMute(PrefsEnum sound_type, bool mute) {
     EnvSound.SetMute(mute);
     SoundBtnMenu->SetSprite(mute ? "icons/sound_off" : "icons/sound");
   }
-  StorageManager::Save(KeyOf(sound_type), mute ? 0 : 1);
+  PrefsEnumStore::SetInt(sound_type, mute ? kSwitchedOff : kSwitchedOn);
 }
 
+// Fades may overlap. All take equally long, so the music asked for last is the one that stays.
 Routine SoundManager::FadeMusicTo(QString file) {
-  float volume = kMusicVolume;
+  float volume = MusicVolume;
   while (volume >= 0) {
     BackSound.SetVolume(volume -= kFadeStep);
-    co_await Seconds(kTimerSmoothVolume);
+    co_await Seconds(TimerSmoothVolume);
   }
-  co_await Seconds(kTimerSmoothVolume);
+  co_await Seconds(TimerSmoothVolume);
   BackSound.SetClip(file);
   BackSound.Play();
-  while (volume <= kMusicVolume) {
+  while (volume <= MusicVolume) {
     BackSound.SetVolume(volume += kFadeStep);
-    co_await Seconds(kTimerSmoothVolume);
+    co_await Seconds(TimerSmoothVolume);
   }
 }
 
-void PlayEffect(SoundEnum name) { Linker::Link->Sound->PlaySound(name, /*env_sound=*/true); }
+void PlayEffect(SoundEnum name) { SoundManager::Manager->PlaySound(name, /*env_sound=*/true); }
 
-void PlayMusic(SoundEnum name) { Linker::Link->Sound->PlaySound(name, /*env_sound=*/false); }
+void PlayMusic(SoundEnum name) { SoundManager::Manager->PlaySound(name, /*env_sound=*/false); }
 
 }  // namespace korvel

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QPointer>
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/picture.h"
-#include "shell/sound/sound_enum.h"
+#include "shell/sound/prefs_enum_store.h"
+#include "shell/sound/sound_class.h"
 
 namespace korvel {
-
-enum class PrefsEnum { Sound, Music };
 
 // One source for effects, so that a new effect cuts off the last, and one for music.
 class SoundManager : public Component {
@@ -17,8 +18,14 @@ class SoundManager : public Component {
   Q_PROPERTY(korvel::Picture* musicBtnMenu MEMBER MusicBtnMenu REQUIRED)
 
  public:
+  static constexpr float MusicVolume = 0.5F;
+  static constexpr double TimerSmoothVolume = 0.1;  // Seconds between two steps of a fade.
+
+  static inline QPointer<SoundManager> Manager;
+
   SoundManager();
 
+  // Plays an effect, or fades over to other music. A name without an entry changes nothing.
   void PlaySound(SoundEnum name, bool env_sound);
   // Over the effect that is playing. `clip` is a file of content/sounds without its ending.
   void PlayOneShot(const QString& clip);
@@ -26,6 +33,8 @@ class SoundManager : public Component {
   bool SoundCurrentMuteState() const { return EnvSound.Mute(); }
   bool MusicCurrentMuteState() const { return BackSound.Mute(); }
 
+  std::vector<SoundClass> EnvironmentSounds = EffectEntries();
+  std::vector<SoundClass> BackgroundSounds = MusicEntries();
   AudioSource EnvSound;
   AudioSource BackSound;
   Picture* SoundBtnMenu = nullptr;
