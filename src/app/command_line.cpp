@@ -7,6 +7,15 @@
 #include "engine/core/fatal_error.h"
 
 namespace korvel {
+namespace {
+
+// Outside a login session Qt remarks on a folder that the game never uses.
+void LogUnlessNoise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains("XDG_RUNTIME_DIR")) return;
+  std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+
+}  // namespace
 
 SessionOptions ParseCommandLine(int argc, char** argv, bool takes_seed) {
   SessionOptions options = DefaultSessionOptions();
@@ -35,6 +44,7 @@ SessionOptions ParseCommandLine(int argc, char** argv, bool takes_seed) {
 }
 
 bool PrepareQt() {
+  qInstallMessageHandler(LogUnlessNoise);
   // The frame clock drives the animations, and textures are made on the game's thread.
   qputenv("QSG_RENDER_LOOP", "basic");
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
