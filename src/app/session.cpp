@@ -43,6 +43,7 @@ Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
   stage.Window().setTitle("Korvel");
   stage.Window().setColor(kMarginColor);
   stage.SetTemplateModule("Korvel.Ui");
+  stage.SetBackdrop("Backdrop");
   stage.LoadScene("Scene");
 }
 

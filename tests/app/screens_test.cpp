@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
@@ -45,6 +46,22 @@ TEST_F(ScreensTest, EveryScreenBuildsWithItsHandlersAndPictures) {
   }
   EXPECT_THAT(built, testing::IsSupersetOf({"MainMenu", "ExitMenu"}));
   CheckWiring(scene);
+}
+
+TEST_F(ScreensTest, TouchesFindTheCanvasInAWindowOfAnyShape) {
+  GivenProfile();
+  Start();
+  for (const auto& [size, name] :
+       {std::pair{QSize(1280, 720), "window_wide"}, {{300, 620}, "window_small"}}) {
+    Stage::Get().Window().resize(size);
+    WaitUntil(
+        [width = size.width()] { return Stage::Get().Window().contentItem()->width() == width; });
+    Wait(1.5);
+    Shot(name);
+    Tap("ExitGameBtn");
+    Tap("OnCancelClick");
+    WaitForMenu("MainMenu");
+  }
 }
 
 }  // namespace

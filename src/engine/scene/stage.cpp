@@ -59,6 +59,12 @@ QQmlComponent* Stage::Template(const QString& name) {
   return found;
 }
 
+void Stage::SetBackdrop(const QString& template_name) {
+  backdrop_ = Instantiate(Template(template_name), window_->contentItem(),
+                          {{"z", -1}, {"transformOrigin", QQuickItem::TopLeft}});
+  FitCanvas();
+}
+
 void Stage::LoadScene(const QString& template_name) {
   UnloadScene();
   scene_name_ = template_name;
@@ -86,8 +92,12 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
 
 void Stage::FitCanvas() {
   const QSizeF room = window_->size();
+  if (room.isEmpty()) return;
   canvas_->setScale(std::min(room.width() / kCanvasWidth, room.height() / kCanvasHeight));
   canvas_->setPosition({(room.width() - kCanvasWidth) / 2, (room.height() - kCanvasHeight) / 2});
+  if (!backdrop_) return;
+  backdrop_->setScale(canvas_->scale());
+  backdrop_->setSize(room / canvas_->scale());
 }
 
 QQuickItem* Instantiate(QQmlComponent* from, QQuickItem* parent, const QVariantMap& properties) {

@@ -29,6 +29,9 @@ class Stage : public QObject {
   bool HasTemplate(const QString& name) const;
   QQmlComponent* Template(const QString& name);
 
+  // What fills the window around the canvas. It is sized in canvas units.
+  void SetBackdrop(const QString& template_name);
+
   // Throws FatalError when the template does not build.
   void LoadScene(const QString& template_name);
   // Between this frame and the next, destroys the scene and loads it anew.
@@ -46,6 +49,7 @@ class Stage : public QObject {
   std::unique_ptr<QQmlEngine> qml_;
   std::unique_ptr<QQuickWindow> window_;
   QQuickItem* canvas_;
+  QQuickItem* backdrop_ = nullptr;
   QPointer<QQuickItem> scene_;
   QString scene_name_;
   QString template_folder_;

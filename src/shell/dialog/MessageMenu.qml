@@ -46,7 +46,7 @@ Game.MessageMenu {
     PopUpPanel {
         id: offlineLayout
         visible: false
-        titleId: "ConnectionError"
+        title: "اتصال برقرار نیست"
 
         Picture { source: "ui/no_connection"; width: parent.width; height: 220 }
         Label { textId: "MsgMenu_CheckInternet"; width: parent.width }
