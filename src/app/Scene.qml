@@ -16,6 +16,8 @@ Game.Linker {
     topMenuUIHandler: topBar
     sound: soundManager
 
+    mainMapHandel: seasonMap
+    levelMenuPanel: levelMenu
     cloudHandel: cloudHandler
     coin: topBar.coinCounter
     extraWordMg: extraWordHandler
@@ -34,6 +36,7 @@ Game.Linker {
     adBannerHandler: adBannerManager
     specialOfferHandler: specialOfferManager
     rateMg: startLevelAlarmManager
+    pointMg: pointManager
 
     onlineUtcTime: utcClock
     adDisposeTimer: adTimeout
@@ -60,6 +63,7 @@ Game.Linker {
     Game.AdBannerManager { id: adBannerManager }
     Game.SpecialOfferManager { id: specialOfferManager }
     Game.StartLevelAlarmManager { id: startLevelAlarmManager }
+    Game.PointManager { id: pointManager; levelUpSeasons: [0, 2, 4, 6] }
 
     Game.UtcTimeHelper { id: utcClock }
     Game.TimerHandler { id: adTimeout }
@@ -71,6 +75,9 @@ Game.Linker {
         anchors.fill: parent
 
         MainMenu { visible: false }
+        MapHandler { id: seasonMap; visible: false }
+        LevelMenu { id: levelMenu; visible: false }
+        SeasonAwardPanel { visible: false }
     }
 
     TopBarHandler { id: topBar }

@@ -1,5 +1,6 @@
 #include "board/curtain/cloud_handler.h"
 
+#include "board/map/map_handler.h"
 #include "shell/dialog/message_menu.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/menus/menu_manager.h"
@@ -23,7 +24,10 @@ void CloudHandler::CloseCloud() {
 void CloudHandler::ExitSetThroughAnimation() {
   if (std::exchange(MapExit, false)) {
     MainMenu::Show();
-  } else if (std::exchange(MapEnter, false) || std::exchange(PlusEnter, false)) {
+  } else if (std::exchange(MapEnter, false)) {
+    MapHandler::Show();
+    MapHandler::Instance->MapInitialSatrt();
+  } else if (std::exchange(PlusEnter, false)) {
     ShowNotice(Texts::Online_ComingSoon);
   }
   OpenCloud();  // A screen that was active already has not done so.

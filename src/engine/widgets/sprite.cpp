@@ -1,17 +1,27 @@
 #include "engine/widgets/sprite.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include "engine/core/runtime.h"
 
 namespace korvel {
+namespace {
+
+QString DrawingPath(const QString& name) {
+  return Runtime::Get().ContentPath("pictures/" + name + ".svg");
+}
+
+}  // namespace
+
+bool Sprite::Exists() const { return !image.isNull() || QFile::exists(DrawingPath(name)); }
 
 QImage Sprite::Render(QSize bounds, Qt::AspectRatioMode mode) const {
   if (!image.isNull()) return image.scaled(bounds, mode, Qt::SmoothTransformation);
 
-  QSvgRenderer drawing(Runtime::Get().ContentPath("pictures/" + name + ".svg"));
+  QSvgRenderer drawing(DrawingPath(name));
   if (!drawing.isValid()) {
     qWarning() << "Cannot draw the picture" << name;
     return {};

@@ -14,6 +14,7 @@ struct Sprite {
   Sprite(QImage decoded) : image(std::move(decoded)) {}
 
   bool IsNull() const { return name.isEmpty() && image.isNull(); }
+  bool Exists() const;  // False when the content has no such drawing.
   bool operator==(const Sprite& other) const {
     return name == other.name && image.cacheKey() == other.image.cacheKey();
   }

@@ -6,6 +6,7 @@ Game.MainMenu {
     id: menu
 
     disableMenusUnderneath: true
+    unwindsStack: true
     notificationLabel: missionBadge
     notificationTweener: missionPulse
     animationMenu: clips

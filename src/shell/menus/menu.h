@@ -11,6 +11,7 @@ class MenuBase : public Blocker {
   QML_ANONYMOUS
   Q_PROPERTY(bool destroyWhenClosed MEMBER DestroyWhenClosed)
   Q_PROPERTY(bool disableMenusUnderneath MEMBER DisableMenusUnderneath)
+  Q_PROPERTY(bool unwindsStack MEMBER UnwindsStack)
 
  public:
   MenuBase();
@@ -23,6 +24,9 @@ class MenuBase : public Blocker {
   bool DestroyWhenClosed = false;
   // Hides the menus below, down to and including the next one that has this flag too.
   bool DisableMenusUnderneath = false;
+  // For a page that the player keeps coming back to: opened again, it closes whatever was opened
+  // since, so that the stack does not grow with every round trip.
+  bool UnwindsStack = false;
 
  protected:
   static QString UnqualifiedName(const QMetaObject& type);

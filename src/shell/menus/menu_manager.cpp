@@ -18,6 +18,7 @@ void MenuManager::CreateInstance(const QString& class_name) {
 
 void MenuManager::OpenMenu(MenuBase* menu) {
   if (menu->DisableMenusUnderneath) SetCoveredMenusActive(false, menu);
+  if (menu->UnwindsStack) UnwindThrough(menu);
   BringToFront(menu);
   stack_.emplace_back(menu);
   OnSettled.Raise();
@@ -34,6 +35,14 @@ void MenuManager::Withdraw(MenuBase* menu) {
   Dismiss(menu);
   SetCoveredMenusActive(true);
   OnSettled.Raise();
+}
+
+void MenuManager::UnwindThrough(const MenuBase* menu) {
+  while (std::count(stack_.begin(), stack_.end(), menu) > 0) {
+    MenuBase* top = stack_.back();
+    stack_.pop_back();
+    if (top && top != menu) Dismiss(top);
+  }
 }
 
 void MenuManager::Dismiss(MenuBase* menu) {

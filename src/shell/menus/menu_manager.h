@@ -18,7 +18,7 @@ class MenuManager : public Component {
   MenuManager() { Instance = this; }
 
   void CreateInstance(const QString& class_name);
-  // A menu opened twice stands on the stack twice.
+  // A menu opened twice stands on the stack twice, unless it unwinds the stack.
   void OpenMenu(MenuBase* menu);
   void CloseMenu(MenuBase* menu);  // Only when it is the top one.
   // Closes a menu that others may have covered meanwhile.
@@ -26,6 +26,8 @@ class MenuManager : public Component {
 
   MenuBase* GetActiveMenu() const;  // Null when nothing is open.
   bool IsTopMenu(const MenuBase* menu) const { return menu && GetActiveMenu() == menu; }
+
+  int Depth() const { return static_cast<int>(stack_.size()); }
 
   void BackPress();
   // One flag for every holder: any release clears it.
@@ -41,6 +43,7 @@ class MenuManager : public Component {
 
  private:
   void OnCreate() override;
+  void UnwindThrough(const MenuBase* menu);
   void Dismiss(MenuBase* menu);
   void SetCoveredMenusActive(bool active, const MenuBase* except = nullptr);
 

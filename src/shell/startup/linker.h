@@ -16,13 +16,16 @@ class DailyRewardHelper;
 class ExtraWordHandler;
 class GameManager;
 class LearnManager;
+class LevelMenu;
 class LoadingPanel;
+class MapHandler;
 class MenuManager;
 class MessageManager;
 class MessageMenu;
 class NewTimerHandler;
 class OfferwallManager;
 class OnlineManager;
+class PointManager;
 class SoundManager;
 class SpecialOfferManager;
 class StartLevelAlarmManager;
@@ -46,6 +49,8 @@ class Linker : public Component {
   Q_PROPERTY(korvel::TopBarHandler* topMenuUIHandler MEMBER TopMenuUIHandler REQUIRED)
   Q_PROPERTY(korvel::SoundManager* sound MEMBER Sound REQUIRED)
 
+  Q_PROPERTY(korvel::MapHandler* mainMapHandel MEMBER MainMapHandel REQUIRED)
+  Q_PROPERTY(korvel::LevelMenu* levelMenuPanel MEMBER LevelMenuPanel REQUIRED)
   Q_PROPERTY(korvel::CloudHandler* cloudHandel MEMBER CloudHandel REQUIRED)
   Q_PROPERTY(korvel::CoinsIngamePanel* coin MEMBER Coin REQUIRED)
   Q_PROPERTY(korvel::ExtraWordHandler* extraWordMg MEMBER ExtraWordMg REQUIRED)
@@ -64,6 +69,7 @@ class Linker : public Component {
   Q_PROPERTY(korvel::AdBannerManager* adBannerHandler MEMBER AdBannerHandler REQUIRED)
   Q_PROPERTY(korvel::SpecialOfferManager* specialOfferHandler MEMBER SpecialOfferHandler REQUIRED)
   Q_PROPERTY(korvel::StartLevelAlarmManager* rateMg MEMBER RateMg REQUIRED)
+  Q_PROPERTY(korvel::PointManager* pointMg MEMBER PointMg REQUIRED)
 
   Q_PROPERTY(korvel::UtcTimeHelper* onlineUtcTime MEMBER OnlineUtcTime REQUIRED)
   Q_PROPERTY(korvel::TimerHandler* adDisposeTimer MEMBER AdDisposeTimer REQUIRED)
@@ -85,6 +91,8 @@ class Linker : public Component {
   TopBarHandler* TopMenuUIHandler = nullptr;
   SoundManager* Sound = nullptr;
 
+  MapHandler* MainMapHandel = nullptr;
+  LevelMenu* LevelMenuPanel = nullptr;
   CloudHandler* CloudHandel = nullptr;
   CoinsIngamePanel* Coin = nullptr;
   ExtraWordHandler* ExtraWordMg = nullptr;
@@ -103,6 +111,7 @@ class Linker : public Component {
   AdBannerManager* AdBannerHandler = nullptr;
   SpecialOfferManager* SpecialOfferHandler = nullptr;
   StartLevelAlarmManager* RateMg = nullptr;
+  PointManager* PointMg = nullptr;
 
   UtcTimeHelper* OnlineUtcTime = nullptr;
   TimerHandler* AdDisposeTimer = nullptr;

@@ -1,0 +1,53 @@
+import QtQuick
+import Korvel.Engine
+import Korvel.Game as Game
+
+Game.LevelMenu {
+    id: menu
+
+    // How far the panel has risen into view.
+    property real risen: 0
+
+    buttonGrid: grid
+    buttonTemplate: Component { ButtonOnSeasonPanel { width: grid.cell } }
+    seasonTitle: title
+    characterRuvik: mascot
+    levelMenuAnimator: clips
+
+    Item {
+        id: sheet
+        x: 30
+        y: Math.min(1250 - height, 900 - height / 2) + (1 - menu.risen) * 1200
+        width: 660
+        height: Math.ceil(menu.levelCount / grid.columns) * (grid.cell + grid.spacing) + 150
+
+        Picture { id: mascot; x: 170; y: -452; width: 320; height: 416 }
+        Panel { anchors.fill: parent }
+        Picture { id: title; x: 90; y: -80; width: 480; height: 160 }
+        Grid {
+            id: grid
+
+            readonly property real cell: columns === 3 ? 156 : columns === 4 ? 130 : 112
+
+            x: (sheet.width - width) / 2; y: 96
+            width: columns * (cell + spacing) - spacing
+            columns: menu.levelCount <= 6 ? 3 : menu.levelCount <= 12 ? 4 : 5
+            spacing: 6
+            layoutDirection: Qt.RightToLeft
+        }
+        IconButton { x: -14; y: -34; handler: "ExitLevelMenuBtn"; interactable: !menu.animateRun; icon: "icons/close"; color: Theme.pomegranate }
+    }
+
+    ClipPlayer {
+        id: clips
+
+        Clip {
+            name: "Open"
+            NumberAnimation { target: menu; property: "risen"; from: 0; to: 1; duration: 650; easing { type: Easing.OutBack; overshoot: 0.7 } }
+        }
+        Clip {
+            name: "Close"
+            NumberAnimation { target: menu; property: "risen"; to: 0; duration: 500; easing.type: Easing.InCubic }
+        }
+    }
+}

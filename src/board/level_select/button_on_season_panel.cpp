@@ -1,0 +1,61 @@
+#include "board/level_select/button_on_season_panel.h"
+
+#include "board/level_select/mode_greetings.h"
+#include "engine/animation/tween.h"
+#include "rewards/prompts/start_level_alarm_manager.h"
+#include "shell/chrome/ui_btn_handler.h"
+#include "shell/startup/game_manager.h"
+#include "shell/startup/linker.h"
+
+namespace korvel {
+namespace {
+
+constexpr double kPulseDelay = 1.1;
+constexpr double kPulsePeriod = 1.8;
+constexpr double kBeatTime = 0.6;
+constexpr double kShrinkDelay = 0.7;
+constexpr double kSmall = 0.9;
+constexpr double kLarge = 1.1;
+
+}  // namespace
+
+void ButtonOnSeasonPanel::SetState(bool open, bool current) {
+  StopRoutines();
+  Tween::KillTarget(ButtonImg);
+  ButtonImg->setScale(1);
+  SetInteractable(open);
+  Current = current;
+  emit currentChanged();
+}
+
+void ButtonOnSeasonPanel::CurrentLevel() {
+  SetState(/*open=*/true, /*current=*/true);
+  Tween::KillAll();
+  Start(GlowCurrentLevel());
+  GreetOpenedMode();
+}
+
+Routine ButtonOnSeasonPanel::GlowCurrentLevel() {
+  co_await Seconds(kPulseDelay);
+  Tween::Scale(ButtonImg, kSmall, kBeatTime);
+  while (true) {
+    Tween::Scale(ButtonImg, kLarge, kBeatTime).Ease(QEasingCurve::OutBounce);
+    Tween::Scale(ButtonImg, kSmall, kBeatTime).Ease(QEasingCurve::OutBounce).Delay(kShrinkDelay);
+    co_await Seconds(kPulsePeriod);
+  }
+}
+
+void ButtonOnSeasonPanel::CallBtn() {
+  UiBtnHandler::ClickSound();
+  const bool prompting = Linker::Link->RateMg->CheckLevel(
+      Linker::Link->GameMg->SelectedSeasonDb.SeasonId, LevelId, numberLvl->Text(),
+      Weak(this, &ButtonOnSeasonPanel::StartLevel));
+  if (!prompting) StartLevel();
+}
+
+void ButtonOnSeasonPanel::StartLevel() {
+  /*AMOUNT*/
+  Linker::Link->GameMg->StartNewLevel(LevelId);
+}
+
+}  // namespace korvel

@@ -1,0 +1,13 @@
+import QtQuick
+import Korvel.Engine
+import Korvel.Game as Game
+
+Game.MapHandler {
+    disableMenusUnderneath: true
+    unwindsStack: true
+    rootMap: pages
+    backdrop: scenery
+
+    Picture { id: scenery; anchors.fill: parent }
+    Item { id: pages; anchors.fill: parent }
+}

@@ -1,0 +1,135 @@
+#include "board/map/map_handler.h"
+
+#include "board/curtain/cloud_handler.h"
+#include "board/level_select/level_menu.h"
+#include "board/map/frontier.h"
+#include "board/map/map_data.h"
+#include "board/victory/season_award_panel.h"
+#include "engine/scene/stage.h"
+#include "shell/chrome/top_bar_handler.h"
+#include "shell/dialog/message_menu.h"
+#include "shell/messages/message_manager.h"
+#include "shell/profile/profile.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/startup/game_manager.h"
+#include "shell/startup/linker.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kUpgradeFontSize = 37;
+
+}  // namespace
+
+void MapHandler::OnEnable() {
+  PlayMusic(SoundEnum::MenuMusic);
+  Linker::Link->CloudHandel->OpenCloud();
+  Linker::Link->TopMenuUIHandler->SetTopBar(/*setting=*/true, /*shop=*/true);
+}
+
+void MapHandler::MapInitialSatrt() {
+  const std::vector<SeasonInfoClass>& seasons = Linker::Link->GameMg->GameInfoDb.Seasons;
+  const int season_id =
+      std::clamp(CurrentProfile().Game.LastSeenSeasonId, 0, static_cast<int>(seasons.size()) - 1);
+  if (!MapPrepare(seasons[season_id].MapId)) {
+    qCritical() << "No map page for season" << season_id;
+  } else if (const std::optional<int> index = CurrentMapData->IndexOfSeason(season_id)) {
+    CurrentMapData->FirstSetToSeason(*index);
+  }
+}
+
+void MapHandler::NextMap() {
+  if (MapPrepare(CurrentMapId + 1)) {
+    CurrentMapData->FirstSetToSeason(0);
+  } else {
+    ShowFinishGame();
+  }
+}
+
+void MapHandler::PreviousMap() {
+  if (MapPrepare(CurrentMapId - 1)) CurrentMapData->FirstSetToSeason(CurrentMapData->LastIndex());
+}
+
+bool MapHandler::MapPrepare(int map_id) {
+  const QString name = "Map" + QString::number(map_id);
+  if (!Stage::Get().HasTemplate(name)) return false;
+  auto* page = Instantiate<MapData>(Stage::Get().Template(name), rootMap);
+  if (!page) return false;
+  Destroy(std::exchange(CurrentMapData, page));
+  CurrentMapId = map_id;
+  page->MapHandel = this;
+  MapDataSeasonHandel();
+  return true;
+}
+
+void MapHandler::MapDataSeasonHandel() {
+  const int frontier = CurrentFrontier().season_id;
+  for (SeasonButton* button : CurrentMapData->seasonbuttonList) {
+    if (button->seasonId < frontier) {
+      button->UnLockSeason();
+    } else if (button->seasonId > frontier) {
+      button->LockSeason();
+    } else {
+      button->CurrentSeason();
+    }
+  }
+  CurrentMapData->NextMapBtnImg(CurrentMapData->BoolCanGoNExtMap());
+}
+
+bool MapHandler::IsLastLevel() const {
+  const GameManager& game = *Linker::Link->GameMg;
+  return game.SelectedSeasonDb.SeasonId == CurrentSeason && game.SelectedLevelId == CurentLevel;
+}
+
+void MapHandler::InGameBack() {
+  LevelMenu::Show();
+  MapDataSeasonHandel();
+  const Frontier frontier = CurrentFrontier();
+  if (!std::exchange(wingame, false) || !IsLastLevel()) {
+    LevelMenu::Instance->SeasonBtnSetup();
+  } else if (frontier.season_id == CurrentSeason) {
+    LevelMenu::Instance->NextLevelUnlock(frontier.level_id);
+  } else {
+    LevelMenu::Instance->EndSasonAnimation();
+    AwardSeasonPresent();
+  }
+}
+
+void MapHandler::AwardSeasonPresent() {
+  LevelMenu::Hide();
+  SeasonAwardPanel::Show();
+  SeasonAwardPanel::Instance->AwardSeasonInitial();
+}
+
+void MapHandler::AfterAwardGoForNextSeason() {
+  CurrentMapData->MapComeNormalForScroll(SeasonAwardPanel::Instance);
+  if (const std::optional<int> index = CurrentMapData->IndexOfSeason(CurrentFrontier().season_id)) {
+    CurrentMapData->AutomaticMoveToNext(*index);
+  } else {
+    CurrentMapData->ReadyForNextMap();
+  }
+}
+
+void MapHandler::ShowFinishGame() {
+  if (!Linker::Link->GameMg->IsExpire) return ShowNotice(Texts::MH_LevelsFinished);
+  Linker::Link->DialogBox->Show({
+      .message = LanguageManager::GetText(Texts::MH_LevelsFinishedX),
+      .type = DialogBoxTypeEnum::UpgradeConfirm,
+      .callback =
+          [](bool update) {
+            if (update) MessageManager::OpenStore();
+          },
+      .font_size = kUpgradeFontSize,
+  });
+}
+
+void MapHandler::OnBackPressed() {
+  if (!LevelMenu::Instance->AnimateRun()) ExitMapMenu();
+}
+
+void MapHandler::ExitMapMenu() {
+  Linker::Link->CloudHandel->MapExit = true;
+  Linker::Link->CloudHandel->CloseCloud();
+}
+
+}  // namespace korvel
