@@ -23,6 +23,11 @@ Game.Linker {
     extraWordMg: extraWordHandler
     learn: learnManager
 
+    newServer: newServerAccess
+    server: serverAccess
+    network: networkManager
+    backupManager: backupHandler
+
     dcHelper: dcManager
     challengeLevelMg: challengeLevelManager
     crossyHandler: crossyManager
@@ -49,6 +54,12 @@ Game.Linker {
     Game.MessageManager { id: messageManager }
     Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
     Game.ExtraWordHandler { id: extraWordHandler }
+
+    Game.NewServerAccess { id: newServerAccess }
+    Game.ServerAccess { id: serverAccess }
+    Game.NetworkManager { id: networkManager }
+    Game.BackupHandler { id: backupHandler }
+    Game.ProfileAPI {}
 
     Game.DCManager { id: dcManager }
     Game.ChallengeLevelManager { id: challengeLevelManager }

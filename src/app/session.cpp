@@ -33,6 +33,16 @@ SessionOptions DefaultSessionOptions() {
   return options;
 }
 
+standin::Options StandInOptionsFor(const Settings& settings, const QString& data_dir) {
+  return {
+      .data_dir = data_dir.toStdString(),
+      .application_id = settings.ApplicationId.toStdString(),
+      .hash_placeholder = settings.HashPlaceholder.toStdString(),
+      .proof_salt = settings.LocalMessage.toStdString(),
+      .backup_salt = settings.ShowLoading.toStdString(),
+  };
+}
+
 Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
   CheckContent();
   FillEmptyOrigins(Runtime::State<Settings>() = options.settings);
@@ -51,8 +61,7 @@ Session::~Session() { Stage::Get().UnloadScene(); }
 
 void Session::FillEmptyOrigins(Settings& settings) {
   std::optional<QString> local;
-  for (QString* origin : {&settings.AccountOrigin, &settings.GameOrigin, &settings.CatalogueOrigin,
-                          &settings.LegacyOrigin, &settings.OfferOrigin}) {
+  for (QString* origin : settings.Origins()) {
     if (!origin->isEmpty()) continue;
     if (!local) local = StartStandIn(settings);
     *origin = *local;
@@ -61,13 +70,7 @@ void Session::FillEmptyOrigins(Settings& settings) {
 
 QString Session::StartStandIn(const Settings& settings) {
   try {
-    stand_in_ = std::make_unique<standin::StandIn>(standin::Options{
-        .data_dir = runtime_.DataDir().toStdString(),
-        .application_id = settings.ApplicationId.toStdString(),
-        .hash_placeholder = settings.HashPlaceholder.toStdString(),
-        .proof_salt = settings.LocalMessage.toStdString(),
-        .backup_salt = settings.ShowLoading.toStdString(),
-    });
+    stand_in_ = std::make_unique<standin::StandIn>(StandInOptionsFor(settings, runtime_.DataDir()));
     return QString::fromStdString(stand_in_->Origin());
   } catch (const std::runtime_error& error) {
     qWarning() << "Playing without servers:" << error.what();

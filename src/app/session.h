@@ -10,7 +10,8 @@ namespace korvel {
 
 namespace standin {
 class StandIn;
-}
+struct Options;
+}  // namespace standin
 struct Platform;
 
 struct SessionOptions {
@@ -23,6 +24,9 @@ struct SessionOptions {
 
 // The content and the settings that lie beside the program. Throws FatalError.
 SessionOptions DefaultSessionOptions();
+
+// For a stand-in that accepts a game with these settings.
+standin::Options StandInOptionsFor(const Settings& settings, const QString& data_dir);
 
 // The game put together: the runtime, the desktop's services, the stand-in servers and the scene,
 // in a window that is not shown yet. Throws when any of them cannot start.

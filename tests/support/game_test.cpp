@@ -13,6 +13,7 @@ namespace korvel {
 namespace {
 
 constexpr int kPatienceFrames = 60 * 70;  // Longer than the longest time-out of a request.
+constexpr char kNoMessages[] = R"({"msg":[]})";
 
 QMutex warnings_mutex;
 QStringList allowed_warnings;
@@ -41,8 +42,8 @@ GameTest::GameTest() : options(DefaultSessionOptions()) {
   options.runtime.stepped = true;
   options.before_scene = [this](Platform& platform, standin::StandIn* stand_in) {
     platform.analytics.reset(analytics = new RecordingAnalytics);
-    if (stand_in) stand_in->PatchStartReply(R"({"msg":[]})");
-    if (before_scene) before_scene(platform, stand_in);
+    if (stand_in) stand_in->PatchStartReply(kNoMessages);
+    if (before_scene) before_scene(platform, stand_in ? stand_in : shared_stand_in_.get());
   };
 }
 
@@ -76,6 +77,25 @@ void GameTest::Stop() {
 void GameTest::UseDevice(const QString& name) {
   Stop();
   options.runtime.data_dir = devices_.filePath(name);
+}
+
+standin::StandIn& GameTest::ShareStandIn() {
+  shared_stand_in_ = std::make_unique<standin::StandIn>(StandInOptions("shared"));
+  shared_stand_in_->PatchStartReply(kNoMessages);
+  UseOrigin(QString::fromStdString(shared_stand_in_->Origin()));
+  return *shared_stand_in_;
+}
+
+standin::StandIn& GameTest::StandIn() {
+  return shared_stand_in_ ? *shared_stand_in_ : *driver->StandIn();
+}
+
+standin::Options GameTest::StandInOptions(const QString& name) const {
+  return StandInOptionsFor(options.settings, devices_.filePath("stand-ins/" + name));
+}
+
+void GameTest::UseOrigin(const QString& origin) {
+  for (QString* setting : options.settings.Origins()) *setting = origin;
 }
 
 void GameTest::Play(const QString& script) {

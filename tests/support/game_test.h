@@ -32,6 +32,15 @@ class GameTest : public testing::Test {
   // "phone".
   void UseDevice(const QString& name);
 
+  // Before the first start: every device talks to this one stand-in, which outlives their runs.
+  standin::StandIn& ShareStandIn();
+  // The shared one, or else the running game's own.
+  standin::StandIn& StandIn();
+  // For a stand-in of the test's own, with its state in a folder of that name.
+  standin::Options StandInOptions(const QString& name) const;
+  // From the next start on, every server is at this origin.
+  void UseOrigin(const QString& origin);
+
   // Commands of the driver, separated by ";".
   void Play(const QString& script);
   // Waits until the button can be pressed, then taps it.
@@ -63,6 +72,7 @@ class GameTest : public testing::Test {
   [[noreturn]] void GiveUp(const QString& why);
 
   QTemporaryDir devices_;
+  std::unique_ptr<standin::StandIn> shared_stand_in_;
 };
 
 }  // namespace korvel

@@ -8,7 +8,10 @@
 #include "platform/platform.h"
 #include "server/analytics/korvel_build_info.h"
 #include "server/analytics/mask_tokens.h"
+#include "server/requests/network_config.h"
+#include "server/requests/new_server_access.h"
 #include "shell/profile/profile.h"
+#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -18,6 +21,8 @@ Q_LOGGING_CATEGORY(EventLog, "korvel.analytics", QtWarningMsg)
 // The analytics service takes no more than these.
 constexpr int kMaxSegments = 4;
 constexpr int kMaxSegmentLength = 16;
+
+constexpr int kReportTimeOut = 30;
 
 struct PendingReports {
   std::vector<ReportForm> forms;
@@ -100,6 +105,13 @@ void AnalyticsManager::NewReport(const QString& title, int report_id, const QStr
   form.emplace_back("client_store_id", KorvelBuildInfo::kStoreId);
   form.emplace_back("user_info", GetUserInfo());
   Runtime::State<PendingReports>().forms.push_back(std::move(form));
+}
+
+void AnalyticsManager::SendPendingReports() {
+  for (const ReportForm& form : TakePendingReports()) {
+    Linker::Link->NewServer->Request<QString>(NewNetworkConfig::ProfileUrl() + "reporter",
+                                              kReportTimeOut, {}, /*show_loading=*/false, form);
+  }
 }
 
 std::vector<ReportForm> AnalyticsManager::TakePendingReports() {

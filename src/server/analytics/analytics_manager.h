@@ -2,17 +2,16 @@
 
 #include <QString>
 #include <QStringList>
-#include <utility>
 #include <vector>
 
+#include "engine/http/http.h"
 #include "platform/analytics_client.h"
 
 namespace korvel {
 
 enum class AnalyticsSegments { Online, UItrack };
 
-// The fields of a diagnostic report's form, in order.
-using ReportForm = std::vector<std::pair<QString, QString>>;
+using ReportForm = HttpFields;
 
 // Events go to the analytics service, and diagnostic reports to the account server. Tokens are
 // masked in both errors and reports.
@@ -34,6 +33,7 @@ class AnalyticsManager {
   // Queues the report, since some are made before there is a scene to send them from.
   static void NewReport(const QString& title, int report_id, const QStringList& keys,
                         const QStringList& values);
+  static void SendPendingReports();
   // Empties the queue, oldest first.
   static std::vector<ReportForm> TakePendingReports();
   static QString GetUserInfo();

@@ -7,6 +7,7 @@ namespace korvel {
 QString MaskTokens(QString text, const QString& own_token) {
   static const QRegularExpression kNamedToken(
       R"(((?:tokens?|authorization)\s*[\\"':=][\\"':=\s]*+))"  // The name and its punctuation,
+      R"((?!null\b))"                                          // unless there is no token,
       R"((?:\[[^\]]*\]?|[^"',}&\n]+))",                        // then a list or a single value.
       QRegularExpression::CaseInsensitiveOption);
   if (!own_token.isEmpty()) text.replace(own_token, "***");

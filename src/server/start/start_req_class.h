@@ -36,7 +36,7 @@ struct StartReqClass {
   double un = 0;             // Unix time.
   std::vector<OldSpecialOfferClass> so;
   double tehran_day_end = 0;  // In the seconds of ts.
-  AdsInfoClass ads;
+  std::optional<AdsInfoClass> ads;
   QString r;    // The gift menu's promotion button.
   QString cmp;  // "1" while a campaign runs.
   int dof = 0;  // 1 switches the offer wall off.

@@ -3,6 +3,7 @@
 #include "board/curtain/cloud_handler.h"
 #include "engine/core/runtime.h"
 #include "rewards/shop/shop_menu.h"
+#include "shell/backup/backup_handler.h"
 #include "shell/dialog/exit_menu.h"
 #include "shell/dialog/message_menu.h"
 #include "shell/menus/menu_manager.h"
@@ -38,6 +39,7 @@ void UiBtnHandler::QuiteGame() {
     if (ok) Runtime::Get().Quit();
   };
   ExitMenu::InitAndShowMenu(quit_on_ok, {}, /*close_on_ok=*/true);
+  BackupHandler::SendBackup();
 }
 
 void UiBtnHandler::ShowSubmitIdentityPromt() {

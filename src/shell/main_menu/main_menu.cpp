@@ -6,11 +6,16 @@
 #include "online/online_manager.h"
 #include "rewards/gifts/gift_menu.h"
 #include "rewards/offerwall/offerwall_manager.h"
+#include "server/account/profile_api.h"
 #include "server/analytics/analytics_manager.h"
 #include "server/analytics/korvel_build_info.h"
+#include "server/start/network_manager.h"
+#include "shell/chrome/loading_panel.h"
 #include "shell/chrome/top_bar_handler.h"
 #include "shell/chrome/ui_btn_handler.h"
 #include "shell/dialog/message_menu.h"
+#include "shell/menus/menu_manager.h"
+#include "shell/profile/profile.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/startup/game_manager.h"
 #include "shell/startup/linker.h"
@@ -69,7 +74,22 @@ void MainMenu::PlayGameBtn() {
   UiBtnHandler::ClickSound();
 }
 
-void MainMenu::DailyChallangeBtnClick() { StartDc(); }
+void MainMenu::StartWithAccount(const QString& source_menu_name, void (MainMenu::*start)()) {
+  if (CurrentProfile().NewOnline.IsRegister()) return (this->*start)();
+
+  // No registration is possible while the start request runs, and its reply may well bring one.
+  const auto press_again = [=, this](const StartReply&) {
+    Linker::Link->LoadPanel->Hide();
+    if (MenuManager::Instance->IsTopMenu(this)) StartWithAccount(source_menu_name, start);
+  };
+  if (Linker::Link->Network->CheckStartRequesting(/*show_loading=*/true, this, press_again)) return;
+
+  ProfileAPI::PreRegisterRequest(source_menu_name, {}, Weak(this, [=, this](bool ok, bool) {
+                                   if (ok) (this->*start)();
+                                 }));
+}
+
+void MainMenu::DailyChallangeBtnClick() { StartWithAccount("ShareBtn", &MainMenu::StartDc); }
 
 void MainMenu::StartDc() {
   Linker::Link->DCHelper->StartDc();
@@ -86,7 +106,7 @@ void MainMenu::OnlinePlayBtn() {
     ShowNotice(Texts::Online_LockMessage);
     return;
   }
-  StartOnline();
+  StartWithAccount("onlineMain", &MainMenu::StartOnline);
 }
 
 void MainMenu::StartOnline() {

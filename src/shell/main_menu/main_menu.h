@@ -49,6 +49,7 @@ class MainMenu : public SimpleMenu<MainMenu> {
   void MenuInitial();
   void RefreshOfferwallNotification();
   void SetOfferwallNotification(bool active);
+  void StartWithAccount(const QString& source_menu_name, void (MainMenu::*start)());
   void StartDc();
   void StartOnline();
 

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "platform/platform.h"
 #include "rewards/daily/daily_reward_helper.h"
+#include "server/account/profile_api.h"
 #include "server/analytics/analytics_manager.h"
 #include "server/analytics/korvel_build_info.h"
 #include "shell/content/content.h"
@@ -58,7 +59,10 @@ void GameManager::OnFirstStartFinish() {
 
 void GameManager::StartGame() { OnCheckVersionFinish(); }
 
-void GameManager::OnCheckVersionFinish() { MainMenu::Show(); }
+void GameManager::OnCheckVersionFinish() {
+  MainMenu::Show();
+  ProfileAPI::CheckPendingCoinTokens();
+}
 
 void GameManager::CheckStartRequestsState() { Linker::Link->Message->CheckStartRequestState(); }
 

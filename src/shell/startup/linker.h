@@ -5,6 +5,7 @@
 namespace korvel {
 
 class AdBannerManager;
+class BackupHandler;
 class CampaignManager;
 class ChallengeLevelManager;
 class CloudHandler;
@@ -22,10 +23,13 @@ class MapHandler;
 class MenuManager;
 class MessageManager;
 class MessageMenu;
+class NetworkManager;
+class NewServerAccess;
 class NewTimerHandler;
 class OfferwallManager;
 class OnlineManager;
 class PointManager;
+class ServerAccess;
 class SoundManager;
 class SpecialOfferManager;
 class StartLevelAlarmManager;
@@ -55,6 +59,11 @@ class Linker : public Component {
   Q_PROPERTY(korvel::CoinsIngamePanel* coin MEMBER Coin REQUIRED)
   Q_PROPERTY(korvel::ExtraWordHandler* extraWordMg MEMBER ExtraWordMg REQUIRED)
   Q_PROPERTY(korvel::LearnManager* learn MEMBER Learn REQUIRED)
+
+  Q_PROPERTY(korvel::NewServerAccess* newServer MEMBER NewServer REQUIRED)
+  Q_PROPERTY(korvel::ServerAccess* server MEMBER Server REQUIRED)
+  Q_PROPERTY(korvel::NetworkManager* network MEMBER Network REQUIRED)
+  Q_PROPERTY(korvel::BackupHandler* backupManager MEMBER BackupManager REQUIRED)
 
   Q_PROPERTY(korvel::DCManager* dcHelper MEMBER DCHelper REQUIRED)
   Q_PROPERTY(korvel::ChallengeLevelManager* challengeLevelMg MEMBER ChallengeLevelMg REQUIRED)
@@ -97,6 +106,11 @@ class Linker : public Component {
   CoinsIngamePanel* Coin = nullptr;
   ExtraWordHandler* ExtraWordMg = nullptr;
   LearnManager* Learn = nullptr;
+
+  NewServerAccess* NewServer = nullptr;
+  ServerAccess* Server = nullptr;
+  NetworkManager* Network = nullptr;
+  BackupHandler* BackupManager = nullptr;
 
   DCManager* DCHelper = nullptr;
   ChallengeLevelManager* ChallengeLevelMg = nullptr;

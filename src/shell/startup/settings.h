@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <map>
 
 #include "engine/data/record.h"
@@ -10,6 +11,10 @@ namespace korvel {
 // What differs from one build of the game to the next. The defaults are in config/local.json.
 struct Settings {
   static const Settings& Get();
+
+  std::array<QString*, 5> Origins() {
+    return {&AccountOrigin, &GameOrigin, &CatalogueOrigin, &LegacyOrigin, &OfferOrigin};
+  }
 
   QString AccountOrigin;
   QString GameOrigin;

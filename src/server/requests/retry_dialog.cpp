@@ -1,0 +1,19 @@
+#include "server/requests/retry_dialog.h"
+
+#include "shell/dialog/message_menu.h"
+#include "shell/startup/linker.h"
+
+namespace korvel {
+
+void ShowRetryDialog(const ResponseStatusClass& status, Action retry, Action give_up, Texts text) {
+  Linker::Link->DialogBox->Show({
+      .message = LanguageManager::GetText(text),
+      .type = status.HttpError ? DialogBoxTypeEnum::NoInternet : DialogBoxTypeEnum::Retry,
+      .callback =
+          [retry = std::move(retry), give_up = std::move(give_up)](bool ok) {
+            if (const Action& chosen = ok ? retry : give_up) chosen();
+          },
+  });
+}
+
+}  // namespace korvel
