@@ -47,6 +47,8 @@ bool PrepareQt() {
   qInstallMessageHandler(LogUnlessNoise);
   // The frame clock drives the animations, and textures are made on the game's thread.
   qputenv("QSG_RENDER_LOOP", "basic");
+  // Sub-pixel smoothing leaves coloured fringes on text that is scaled and turned.
+  qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     if (!qEnvironmentVariableIsEmpty(variable)) return true;
   }

@@ -22,6 +22,7 @@ QtObject {
     readonly property color shadow: "#500C1B40"
     readonly property color shade: "#B8081330"
 
-    readonly property string bodyFont: "Noto Sans Arabic"
+    // Not Noto Sans Arabic: Debian 12 ships it with the three dots of peh upside down.
+    readonly property string bodyFont: "Noto Naskh Arabic"
     readonly property string headingFont: "Titr"
 }
