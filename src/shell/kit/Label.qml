@@ -48,7 +48,7 @@ LabelBase {
             textFormat: Text.PlainText
             font.family: label.heading ? Theme.headingFont : Theme.bodyFont
             font.bold: true
-            font.pixelSize: Math.max(1, label.pixelSize)
+            font.pixelSize: Math.max(1, label.pixelSize * (label.heading ? 1 : Theme.bodyFontScale))
             color: label.color
             horizontalAlignment: Text.AlignHCenter
             lineHeightMode: Text.FixedHeight

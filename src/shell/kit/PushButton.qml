@@ -35,6 +35,7 @@ ButtonBase {
             x: (parent.width - width - picture.room) / 2
             width: Math.min(implicitWidth, parent.width - picture.room - 36)
             height: parent.height
+            heading: true
             fontSize: 34
             color: "white"
             shadowColor: Qt.darker(slab.color, 2)

@@ -32,7 +32,6 @@ Game.MainMenu {
         x: 170; y: 800; width: 380; height: 124
         handler: "PlayGameBtn"
         caption: "شروع بازی"
-        label.heading: true
         fontSize: 52
         color: Theme.cypress
 

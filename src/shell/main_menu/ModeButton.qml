@@ -25,6 +25,7 @@ ButtonBase {
         Label {
             id: label
             x: 12; y: 86; width: parent.width - 24; height: 46
+            heading: true
             fontSize: 26
             color: "white"
             shadowColor: Qt.darker(slab.color, 2)
