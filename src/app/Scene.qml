@@ -19,6 +19,8 @@ Game.Linker {
     mainMapHandel: seasonMap
     levelMenuPanel: levelMenu
     cloudHandel: cloudHandler
+    levelMg: board
+    inGameAnimCtrl: board.view
     coin: topBar.coinCounter
     extraWordMg: extraWordHandler
     learn: learnManager
@@ -33,7 +35,9 @@ Game.Linker {
     crossyHandler: crossyManager
     crossyLevelHandler: crossyLevelManager
     campManager: campaignManager
+    campaignLvlManager: campaignBoard
     onlineManager: onlineMode
+    onlineLevelManager: onlineBoard
 
     dailyReward: dailyRewardHelper
     offerwallHandler: offerwallManager
@@ -66,7 +70,9 @@ Game.Linker {
     Game.CrossyManager { id: crossyManager }
     Game.CrossyLevelManager { id: crossyLevelManager }
     Game.CampaignManager { id: campaignManager }
+    Game.CampaignLevelManager { id: campaignBoard; visible: false }
     Game.OnlineManager { id: onlineMode }
+    Game.OnlineLevelManagerNew { id: onlineBoard }
 
     Game.DailyRewardHelper { id: dailyRewardHelper }
     Game.OfferwallManager { id: offerwallManager }
@@ -85,6 +91,7 @@ Game.Linker {
     Item {
         anchors.fill: parent
 
+        LevelManager { id: board; visible: false; buttonHandler: topBar.buttonHandler; overTopBar: popups }
         MainMenu { visible: false }
         MapHandler { id: seasonMap; visible: false }
         LevelMenu { id: levelMenu; visible: false }

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 
+#include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
@@ -108,6 +109,11 @@ void GameTest::Play(const QString& script) {
 void GameTest::Tap(const QString& button) {
   WaitUntil([&] { return !TopMenuIsAnimating() && CanTap(button); }, "the button " + button);
   driver->Tap(button);
+}
+
+void GameTest::Swipe(const QString& word) {
+  WaitUntil([&] { return PlanSwipe(word).error.isEmpty(); }, "the letters of " + word);
+  driver->Swipe(word);
 }
 
 void GameTest::WaitUntil(const std::function<bool()>& condition, const QString& what) {

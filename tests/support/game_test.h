@@ -45,6 +45,8 @@ class GameTest : public testing::Test {
   void Play(const QString& script);
   // Waits until the button can be pressed, then taps it.
   void Tap(const QString& button);
+  // Waits until the word can be formed on the wheel, then swipes it.
+  void Swipe(const QString& word);
   void Wait(double seconds) { driver->Wait(seconds); }
   void WaitUntil(const std::function<bool()>& condition, const QString& what = "the condition");
   // Until that menu is on top and takes input.

@@ -6,7 +6,10 @@
 #include <QThread>
 
 #include "board/coins/coins_ingame_panel.h"
+#include "board/level/design_rules.h"
+#include "board/level/level_manager.h"
 #include "driver/finger.h"
+#include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
@@ -61,6 +64,15 @@ std::vector<QString> NamesOf(const std::vector<Target>& targets) {
 std::optional<QPointF> PointOf(const std::vector<Target>& targets, const QString& name) {
   const auto found = std::ranges::find(targets, name, &Target::name);
   return found == targets.end() ? std::nullopt : std::optional(found->point);
+}
+
+std::vector<QString> FoundLabelWords() {
+  std::vector<QString> found;
+  for (const QString& word : Board().FoundWords) {
+    const auto label = std::ranges::find(Board().LabelAnswerWords, word, WordCharReplacer);
+    found.push_back(label == Board().LabelAnswerWords.end() ? word : *label);
+  }
+  return found;
 }
 
 // Drawing would do this, and the driver does not draw.
@@ -124,7 +136,9 @@ DriverReport Driver::Report() const {
   return {.menu = top ? top->ClassName() : QString(),
           .buttons = NamesOf(ReachableButtons()),
           .fields = NamesOf(ReachableFields()),
-          .coins = Linker::Link->Coin->coinCount->Text().toInt()};
+          .coins = Linker::Link->Coin->coinCount->Text().toInt(),
+          .words = Board().IsActive() ? Board().LabelAnswerWords : std::vector<QString>(),
+          .found = FoundLabelWords()};
 }
 
 void Driver::Wait(double seconds) {
@@ -165,7 +179,14 @@ QString Driver::Type(const QString& field, const QString& text) {
   return {};
 }
 
-QString Driver::Swipe(const QString&) { return "no board is open"; }
+QString Driver::Swipe(const QString& word) {
+  const SwipePlan plan = PlanSwipe(word);
+  if (!plan.error.isEmpty()) return plan.error;
+  PressAt(plan.path.front());
+  for (const QPointF point : plan.path.sliced(1)) MoveTo(point);
+  ReleaseAt(plan.path.back());
+  return {};
+}
 
 void Driver::Drag(double dx) {
   const QQuickItem* canvas = Stage::Get().Canvas();

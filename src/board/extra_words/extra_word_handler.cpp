@@ -1,5 +1,6 @@
 #include "board/extra_words/extra_word_handler.h"
 
+#include "board/level/level_manager.h"
 #include "board/tutorial/learn_manager.h"
 #include "server/analytics/analytics_manager.h"
 #include "shell/profile/profile.h"
@@ -49,7 +50,7 @@ WordList GlobalWords() {
   return {Game().GameInfoDb.GlobalExtraWord, CurrentProfile().Game.FoundGlobalExtraWordId};
 }
 
-QString FormedWord() { return {}; }
+QString FormedWord() { return Board().Word; }
 
 int LastStepId() { return static_cast<int>(Game().GameInfoDb.ExtraWordLevels.size()) - 1; }
 

@@ -33,15 +33,23 @@ Particles::Particles() { setFlag(ItemHasContents); }
 
 void Particles::Play() {
   emitting_ = looping_;
-  if (looping_ || !IsActive()) return;
-  for (int i = 0; i < count_; ++i) Emit();
+  if (!looping_) Burst(boundingRect());
 }
 
-void Particles::Emit() {
+void Particles::PlayOver(const QQuickItem* item) {
+  Burst(mapRectFromItem(item, item->boundingRect()));
+}
+
+void Particles::Burst(const QRectF& from) {
+  if (!IsActive()) return;
+  for (int i = 0; i < count_; ++i) Emit(from);
+}
+
+void Particles::Emit(const QRectF& from) {
   const double heading = direction_ + Between(-spread_ / 2, spread_ / 2);
   const auto color_index = static_cast<qsizetype>(Between(0, static_cast<double>(colors_.size())));
   particles_.push_back({
-      .position = {Between(0, width()), Between(0, height())},
+      .position = {Between(from.left(), from.right()), Between(from.top(), from.bottom())},
       .velocity = QLineF::fromPolar(speed_ * Between(kSlowestShare, 1), heading).p2(),
       .color = colors_.value(color_index, Qt::white),
       .angle = Between(0, 360),
@@ -55,7 +63,7 @@ void Particles::OnFrame() {
   if (!IsPlaying()) return;
   const double seconds = Runtime::Get().Clock().DeltaTime();
   if (emitting_) {
-    for (due_ += count_ * seconds; due_ >= 1; --due_) Emit();
+    for (due_ += count_ * seconds; due_ >= 1; --due_) Emit(boundingRect());
   }
   for (Particle& particle : particles_) {
     particle.age += seconds;

@@ -27,6 +27,8 @@ class Particles : public Component {
 
   // A looping one goes on whenever it is shown again.
   Q_INVOKABLE void Play();
+  // One burst from within another item, so that many items can share one effect.
+  void PlayOver(const QQuickItem* item);
   Q_INVOKABLE void Stop() { emitting_ = false; }
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
 
@@ -45,7 +47,8 @@ class Particles : public Component {
   void OnFrame() override;
   void OnDisable() override;
   QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) override;
-  void Emit();
+  void Burst(const QRectF& from);
+  void Emit(const QRectF& from);
 
   QString source_ = "particles/spark";
   QList<QColor> colors_;

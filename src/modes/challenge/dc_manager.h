@@ -15,6 +15,7 @@ class DCManager : public Component {
 
   int StartSeason = 3;
   int StartLevel = 4;
+  QList<int> Price;  // The coins of each step.
 };
 
 }  // namespace korvel

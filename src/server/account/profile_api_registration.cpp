@@ -111,7 +111,7 @@ void ProfileAPI::OnRegister(const UserInfoResponseModel& user_info) {
   if (!user_info.offers.id.isEmpty()) AddWelcomeOffer(user_info.offers);
   if (user_info.register_gift > 0) {
     Linker::Link->Message->AddGiftMessage(user_info.register_gift,
-                                            Fa::FaConvertWithLine(user_info.register_gift_message));
+                                          Fa::FaConvertWithLine(user_info.register_gift_message));
   }
 }
 
@@ -140,10 +140,7 @@ void ProfileAPI::OnRegisterByInviterFinish() {
                  LanguageManager::GetText(Texts::Prof_GiftCoinAdded) + ' ' +
                  QString::number(RegisterByInviter()),
       // Not on the answer: until the dialog has closed, it covers the menu that has to go.
-      .on_close =
-          [] {
-            OnRegisterProcessFinish(true, false);
-          },
+      .on_close = [] { OnRegisterProcessFinish(true, false); },
   });
 }
 

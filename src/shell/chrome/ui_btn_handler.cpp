@@ -1,6 +1,7 @@
 #include "shell/chrome/ui_btn_handler.h"
 
 #include "board/curtain/cloud_handler.h"
+#include "board/level/level_manager.h"
 #include "engine/core/runtime.h"
 #include "rewards/shop/shop_menu.h"
 #include "shell/backup/backup_handler.h"
@@ -53,6 +54,7 @@ void UiBtnHandler::ShowSubmitIdentityPromt() {
 }
 
 void UiBtnHandler::ShopBtn() {
+  if (Board().LevelFinished) return;
   ShopMenu::ShowShopMenu(/*is_gem_shop=*/false);
   ClickSound();
 }
@@ -63,6 +65,7 @@ void UiBtnHandler::OnlineShopBtn() {
 }
 
 void UiBtnHandler::SettingBtn() {
+  if (Board().LevelFinished) return;
   SettingOn ? OffSetting() : OnSetting();
   ClickSound();
 }
@@ -81,6 +84,8 @@ void UiBtnHandler::SoundSettingBtn() {
   SoundManager& sound = *Linker::Link->Sound;
   sound.SetMute(PrefsEnum::Sound, !sound.SoundCurrentMuteState());
 }
+
+void UiBtnHandler::MakeSureExitDuringGame() { Linker::Link->InGameAnimCtrl->abandon->popUp(); }
 
 void UiBtnHandler::OnSetting() {
   SettingOn = true;

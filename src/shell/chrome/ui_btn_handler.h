@@ -25,6 +25,7 @@ class UiBtnHandler : public Component {
   Q_INVOKABLE void BackSettingBtn();
   Q_INVOKABLE void MusicSettingBtn();
   Q_INVOKABLE void SoundSettingBtn();
+  Q_INVOKABLE void MakeSureExitDuringGame();
 
   void OnSetting();
   void OffSetting();

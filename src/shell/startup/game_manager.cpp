@@ -1,5 +1,6 @@
 #include "shell/startup/game_manager.h"
 
+#include "board/level/level_manager.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
 #include "platform/platform.h"
@@ -75,7 +76,15 @@ bool GameManager::LoadSeason(int season_id) {
   return true;
 }
 
-void GameManager::StartNewLevel(int level_id) { SelectedLevelId = level_id; }
+void GameManager::StartNewLevel(int level_id) {
+  const int level_count = static_cast<int>(SelectedSeasonDb.Levels.size());
+  SelectedLevelId = std::max(0, std::min(level_id, level_count - 1));
+  if (level_count == 0 || SelectedSeasonDb.Levels[SelectedLevelId].Designs.empty()) {
+    qWarning() << "Season" << SelectedSeasonDb.SeasonId << "has no design for level" << level_id;
+    return;
+  }
+  Linker::Link->LevelMg->ShowLocalLevel();
+}
 
 bool GameManager::AllLevelsFinished() const {
   return CurrentProfile().Game.SeasonId >= std::ssize(GameInfoDb.Seasons);

@@ -28,6 +28,7 @@ class GameManager : public Component {
 
   // False, and nothing changes, when the content has no such season.
   bool LoadSeason(int season_id);
+  // Plays that level of the selected season, or the nearest that it has.
   void StartNewLevel(int level_id);
 
   bool AllLevelsFinished() const;

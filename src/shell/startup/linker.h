@@ -6,6 +6,7 @@ namespace korvel {
 
 class AdBannerManager;
 class BackupHandler;
+class CampaignLevelManager;
 class CampaignManager;
 class ChallengeLevelManager;
 class CloudHandler;
@@ -16,8 +17,10 @@ class DCManager;
 class DailyRewardHelper;
 class ExtraWordHandler;
 class GameManager;
+class IngameAnimationAndUiController;
 class LearnManager;
 class LevelMenu;
+class LevelManager;
 class LoadingPanel;
 class MapHandler;
 class MenuManager;
@@ -27,6 +30,7 @@ class NetworkManager;
 class NewServerAccess;
 class NewTimerHandler;
 class OfferwallManager;
+class OnlineLevelManagerNew;
 class OnlineManager;
 class PointManager;
 class ServerAccess;
@@ -56,6 +60,8 @@ class Linker : public Component {
   Q_PROPERTY(korvel::MapHandler* mainMapHandel MEMBER MainMapHandel REQUIRED)
   Q_PROPERTY(korvel::LevelMenu* levelMenuPanel MEMBER LevelMenuPanel REQUIRED)
   Q_PROPERTY(korvel::CloudHandler* cloudHandel MEMBER CloudHandel REQUIRED)
+  Q_PROPERTY(korvel::LevelManager* levelMg MEMBER LevelMg REQUIRED)
+  Q_PROPERTY(korvel::IngameAnimationAndUiController* inGameAnimCtrl MEMBER InGameAnimCtrl REQUIRED)
   Q_PROPERTY(korvel::CoinsIngamePanel* coin MEMBER Coin REQUIRED)
   Q_PROPERTY(korvel::ExtraWordHandler* extraWordMg MEMBER ExtraWordMg REQUIRED)
   Q_PROPERTY(korvel::LearnManager* learn MEMBER Learn REQUIRED)
@@ -70,7 +76,9 @@ class Linker : public Component {
   Q_PROPERTY(korvel::CrossyManager* crossyHandler MEMBER CrossyHandler REQUIRED)
   Q_PROPERTY(korvel::CrossyLevelManager* crossyLevelHandler MEMBER CrossyLevelHandler REQUIRED)
   Q_PROPERTY(korvel::CampaignManager* campManager MEMBER CampManager REQUIRED)
+  Q_PROPERTY(korvel::CampaignLevelManager* campaignLvlManager MEMBER CampaignLvlManager REQUIRED)
   Q_PROPERTY(korvel::OnlineManager* onlineManager MEMBER OnlineManager REQUIRED)
+  Q_PROPERTY(korvel::OnlineLevelManagerNew* onlineLevelManager MEMBER OnlineLevelManager REQUIRED)
 
   Q_PROPERTY(korvel::DailyRewardHelper* dailyReward MEMBER DailyReward REQUIRED)
   Q_PROPERTY(korvel::OfferwallManager* offerwallHandler MEMBER OfferwallHandler REQUIRED)
@@ -103,6 +111,8 @@ class Linker : public Component {
   MapHandler* MainMapHandel = nullptr;
   LevelMenu* LevelMenuPanel = nullptr;
   CloudHandler* CloudHandel = nullptr;
+  LevelManager* LevelMg = nullptr;
+  IngameAnimationAndUiController* InGameAnimCtrl = nullptr;
   CoinsIngamePanel* Coin = nullptr;
   ExtraWordHandler* ExtraWordMg = nullptr;
   LearnManager* Learn = nullptr;
@@ -117,7 +127,9 @@ class Linker : public Component {
   CrossyManager* CrossyHandler = nullptr;
   CrossyLevelManager* CrossyLevelHandler = nullptr;
   CampaignManager* CampManager = nullptr;
+  CampaignLevelManager* CampaignLvlManager = nullptr;
   korvel::OnlineManager* OnlineManager = nullptr;
+  OnlineLevelManagerNew* OnlineLevelManager = nullptr;
 
   DailyRewardHelper* DailyReward = nullptr;
   OfferwallManager* OfferwallHandler = nullptr;

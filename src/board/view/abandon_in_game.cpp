@@ -1,0 +1,67 @@
+#include "board/view/abandon_in_game.h"
+
+#include "board/level/level_manager.h"
+#include "board/map/map_handler.h"
+#include "modes/challenge/challenge_level_manager.h"
+#include "modes/challenge/dc_calendar_menu.h"
+#include "modes/crossword/crossy_level_manager.h"
+#include "modes/crossword/korvel_plus_main_menu.h"
+#include "shell/menus/menu_manager.h"
+#include "shell/startup/linker.h"
+
+namespace korvel {
+namespace {
+
+constexpr double kScaleTime = 0.5;
+constexpr double kOvershoot = 1;
+
+}  // namespace
+
+void AbandonInGame::popUp() {
+  if (Board().LevelFinished) return;
+  SetActive(true);
+  root->setScale(0);
+  ScaleTo(1, OutBack(kOvershoot));
+}
+
+void AbandonInGame::ExitPopUp() {
+  root->setEnabled(false);
+  ScaleTo(0, InBack(kOvershoot)).OnComplete(this, [this] { SetActive(false); });
+}
+
+Tween& AbandonInGame::ScaleTo(double scale, const QEasingCurve& curve) {
+  tween_.Kill();
+  tween_ = Tween::Scale(root, scale, kScaleTime).Ease(curve).Essential();
+  return tween_;
+}
+
+void AbandonInGame::BackFunctionAbandon() {
+  if (Board().LevelFinished || tween_.IsActive()) return;
+  if (IsActive()) {
+    ExitPopUp();
+  } else if (MenuManager::Instance->IsTopMenu(&Board())) {
+    popUp();
+  }
+}
+
+void AbandonInGame::AbandonBtn() {
+  if (Board().LevelFinished) return ExitPopUp();  // By a swipe that ended under the popup.
+  if (Linker::Link->ChallengeLevelMg->DcIsActive) {
+    DcCalendarMenu::Active();
+  } else if (Linker::Link->CrossyLevelHandler->IsCrossy) {
+    KorvelPlusMainMenu::Show();
+    KorvelPlusMainMenu::AbandonGame();
+  } else {
+    MapHandler::Show();
+    Linker::Link->MainMapHandel->InGameBack();
+  }
+  SetActive(false);
+}
+
+void AbandonInGame::OnDisable() {
+  tween_.Kill();
+  root->setEnabled(true);
+  SetActive(false);
+}
+
+}  // namespace korvel

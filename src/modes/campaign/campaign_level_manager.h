@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+// The board of a campaign step, active while one is played. Not built yet.
+class CampaignLevelManager : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  void OnBackPressed() {}
+};
+
+}  // namespace korvel
