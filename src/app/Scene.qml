@@ -15,6 +15,7 @@ Game.Linker {
     uiButton: topBar.buttonHandler
     topMenuUIHandler: topBar
     sound: soundManager
+    notification: notificationHelper
 
     mainMapHandel: seasonMap
     levelMenuPanel: levelMenu
@@ -58,6 +59,7 @@ Game.Linker {
     Game.MessageManager { id: messageManager }
     Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
     Game.ExtraWordHandler { id: extraWordHandler }
+    NotificationHelper { id: notificationHelper }
 
     Game.NewServerAccess { id: newServerAccess }
     Game.ServerAccess { id: serverAccess }

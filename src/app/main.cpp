@@ -1,3 +1,4 @@
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -29,6 +30,7 @@ void ShowWindow() {
 int Play(int argc, char** argv) {
   SessionOptions options = ParseCommandLine(argc, argv, /*takes_seed=*/false);
   options.runtime.sound = AudioDevice::Output::kSpeakers;
+  options.open_link = &QDesktopServices::openUrl;
   const bool has_display = PrepareQt();
   const QGuiApplication application(argc, argv);
   const Session session(options);

@@ -6,7 +6,11 @@
 #include "app/settings_file.h"
 #include "engine/scene/stage.h"
 #include "platform/desktop/desktop_analytics.h"
+#include "platform/desktop/desktop_apps.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_push.h"
+#include "platform/desktop/desktop_share_sheet.h"
 #include "platform/platform.h"
 #include "shell/content/content.h"
 #include "standin/standin.h"
@@ -17,9 +21,13 @@ namespace {
 constexpr QColor kMarginColor(0x0C, 0x1B, 0x40);
 constexpr const char* kUnreachableOrigin = "http://127.0.0.1:1";
 
-void UseDesktopServices(Platform& platform) {
+void UseDesktopServices(Platform& platform, const SessionOptions& options) {
   platform.device = std::make_unique<DesktopDevice>(Runtime::Get().DataDir());
   platform.analytics = std::make_unique<DesktopAnalytics>();
+  platform.apps = std::make_unique<DesktopApps>(options.open_link);
+  platform.share_sheet = std::make_unique<DesktopShareSheet>("ShareSheet");
+  platform.notifications = std::make_unique<DesktopNotifications>();
+  platform.push = std::make_unique<DesktopPush>();
 }
 
 }  // namespace
@@ -46,7 +54,7 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
 Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
   CheckContent();
   FillEmptyOrigins(Runtime::State<Settings>() = options.settings);
-  UseDesktopServices(Platform::Get());
+  UseDesktopServices(Platform::Get(), options);
   if (options.before_scene) options.before_scene(Platform::Get(), stand_in_.get());
 
   Stage& stage = Stage::Get();

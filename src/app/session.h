@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,8 @@ struct Platform;
 struct SessionOptions {
   RuntimeOptions runtime;
   Settings settings;
+  // Opens a link outside the game. Without it, links are only noted.
+  std::function<bool(const QUrl&)> open_link;
   // Runs before the scene loads: a test's chance to replace services and to prepare the stand-in,
   // which is null when the settings name every server.
   std::function<void(Platform&, standin::StandIn*)> before_scene;

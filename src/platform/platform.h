@@ -4,6 +4,10 @@
 
 #include "platform/analytics_client.h"
 #include "platform/device.h"
+#include "platform/notification_center.h"
+#include "platform/other_apps.h"
+#include "platform/push_client.h"
+#include "platform/share_sheet.h"
 
 namespace korvel {
 
@@ -13,6 +17,10 @@ struct Platform {
 
   std::unique_ptr<Device> device;
   std::unique_ptr<AnalyticsClient> analytics;
+  std::unique_ptr<OtherApps> apps;
+  std::unique_ptr<ShareSheet> share_sheet;
+  std::unique_ptr<NotificationCenter> notifications;
+  std::unique_ptr<PushClient> push;
 };
 
 }  // namespace korvel

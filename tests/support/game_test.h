@@ -10,6 +10,7 @@
 #include "shell/startup/linker.h"
 #include "shell/text/language_manager.h"
 #include "standin/standin.h"
+#include "support/desktop.h"
 #include "support/printers.h"
 #include "support/recording_analytics.h"
 

@@ -16,9 +16,11 @@
 #include "shell/dialog/message_menu.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/profile/profile.h"
+#include "shell/intents/intent_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/startup/game_manager.h"
 #include "shell/startup/linker.h"
+#include "shell/startup/settings.h"
 
 namespace korvel {
 namespace {
@@ -128,6 +130,6 @@ void MainMenu::OnFreeCoinClick() {
 
 void MainMenu::ExitGameBtn() { Linker::Link->UiButton->QuiteGame(); }
 
-void MainMenu::OnDizuzClick() {}
+void MainMenu::OnDizuzClick() { IntentManager::OpenUrl(Settings::Get().PartnerPageUrl); }
 
 }  // namespace korvel

@@ -33,6 +33,7 @@
 #include "shell/dialog/message_menu.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/messages/message_manager.h"
+#include "shell/notifications/notification_helper.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/startup/game_manager.h"
 #include "shell/time/new_timer_handler.h"

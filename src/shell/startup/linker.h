@@ -29,6 +29,7 @@ class MessageMenu;
 class NetworkManager;
 class NewServerAccess;
 class NewTimerHandler;
+class NotificationHelper;
 class OfferwallManager;
 class OnlineLevelManagerNew;
 class OnlineManager;
@@ -56,6 +57,7 @@ class Linker : public Component {
   Q_PROPERTY(korvel::UiBtnHandler* uiButton MEMBER UiButton REQUIRED)
   Q_PROPERTY(korvel::TopBarHandler* topMenuUIHandler MEMBER TopMenuUIHandler REQUIRED)
   Q_PROPERTY(korvel::SoundManager* sound MEMBER Sound REQUIRED)
+  Q_PROPERTY(korvel::NotificationHelper* notification MEMBER Notification REQUIRED)
 
   Q_PROPERTY(korvel::MapHandler* mainMapHandel MEMBER MainMapHandel REQUIRED)
   Q_PROPERTY(korvel::LevelMenu* levelMenuPanel MEMBER LevelMenuPanel REQUIRED)
@@ -107,6 +109,7 @@ class Linker : public Component {
   UiBtnHandler* UiButton = nullptr;
   TopBarHandler* TopMenuUIHandler = nullptr;
   SoundManager* Sound = nullptr;
+  NotificationHelper* Notification = nullptr;
 
   MapHandler* MainMapHandel = nullptr;
   LevelMenu* LevelMenuPanel = nullptr;

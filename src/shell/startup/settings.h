@@ -35,9 +35,21 @@ struct Settings {
 
   QString PartnerPageUrl;
 
+  // Other apps: their web addresses, without a closing slash, and their package ids.
+  QString StoreUrl;
+  QString InstagramUrl;
+  QString TelegramUrl;
+  QString TelegramPackage;
+  QString InstagramPackage;
+  QString BazaarPackage;
+  QString GooglePlayPackage;
+  QString MyketPackage;
+
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK, MusicName,
-                MusicalName, ShowLoading, LocalMessage, PartnerPageUrl)
+                MusicalName, ShowLoading, LocalMessage, PartnerPageUrl, StoreUrl, InstagramUrl,
+                TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage, GooglePlayPackage,
+                MyketPackage)
 };
 
 }  // namespace korvel
