@@ -9,12 +9,14 @@
 #include "server/analytics/analytics_manager.h"
 #include "server/analytics/korvel_build_info.h"
 #include "shell/content/content.h"
+#include "shell/legacy/old_profile_helper.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/messages/message_manager.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/profile_helper.h"
 #include "shell/startup/linker.h"
+#include "shell/upgrade/version_controller.h"
 
 namespace korvel {
 namespace {
@@ -30,7 +32,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::LoadProfile() {
-  ProfileDataLoaded = ProfileHelper::LoadProfile();
+  ProfileDataLoaded = ProfileHelper::LoadProfile() || OldProfileHelper::LoadProfile();
   if (ProfileDataLoaded) return;
   CurrentProfile() = {};
   FirstStart = true;
@@ -58,7 +60,7 @@ void GameManager::OnFirstStartFinish() {
   StartGame();
 }
 
-void GameManager::StartGame() { OnCheckVersionFinish(); }
+void GameManager::StartGame() { VersionController::CheckVersion(); }
 
 void GameManager::OnCheckVersionFinish() {
   MainMenu::Show();

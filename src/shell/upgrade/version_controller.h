@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <optional>
-
 namespace korvel {
 
 // Brings a profile that another version of the game wrote up to this one.
@@ -11,15 +8,12 @@ class VersionController {
   // Set by a restore: for the rest of the run an upgrade brings no gift.
   static bool& IgnoreGift();
 
-  // Upgrades the profile if it needs that, then lets the start go on to the main menu.
+  // Upgrades the profile if it needs that, then lets the start go on to the main menu. An upgrade
+  // whose steps fail is reported, and not tried again.
   static void CheckVersion();
-  // Stamps the profile with `ver`, or with the app's version, and saves the stamp.
-  static void UpdateProfileVersion(const std::optional<QString>& ver = {});
 
  private:
-  static void Upgrade();
-  static void CheckCurSeasonLogForCurLevel();
-  static void CheckCleanLearnList();
+  static void UpdateProfileVersion();
   static void OnUpgradeFinish();
 };
 

@@ -1,0 +1,101 @@
+#include "shell/legacy/old_profile_helper.h"
+
+#include <QFile>
+
+#include "engine/core/runtime.h"
+#include "engine/data/crypto.h"
+#include "server/analytics/analytics_manager.h"
+#include "shell/legacy/nrbf/nrbf.h"
+#include "shell/profile/profile.h"
+#include "shell/profile/profile_helper.h"
+#include "shell/profile/soomla_access.h"
+#include "shell/profile/storage_manager.h"
+#include "shell/text/format.h"
+
+namespace korvel {
+namespace {
+
+constexpr const char* kUserFileName = "/UserProfile.dat";
+// Some versions left out the separator, and so wrote this file beside the data folder.
+constexpr const char* kStrayFileName = "UserProfile.up";
+constexpr const char* kProfilePrefKey = "profile";
+constexpr const char* kLostProfileVersion = "1.8";
+constexpr qint64 kLargestFile = 16 << 20;
+
+// Why a source could not be read; nothing when it has become the current profile.
+using Failure = std::optional<QString>;
+
+Failure Adopt(const Value& saved) {
+  Profile profile;
+  if (!FromValue(saved, profile, OnMismatch::kKeepDefault)) return "the root is not a profile";
+  CurrentProfile() = std::move(profile);
+  return {};
+}
+
+Failure DeserializeProfileClass(const QString& path) {
+  QFile file(path);
+  if (!file.open(QFile::ReadOnly)) return file.errorString();
+  try {
+    const NrbfDocument document = ReadNrbf(file.read(std::min(file.size(), kLargestFile)));
+    return Adopt(document.root_class == Profile::kRecordName ? document.root : Value());
+  } catch (const NrbfError& error) {
+    return error.what();
+  }
+}
+
+Failure LoadPrefProfile() {
+  const auto json = FromBase64(StorageManager::Load(kProfilePrefKey, QString()));
+  if (!json) return "the text is not base64";
+  const std::optional<Value> saved = ParseJson(*json);
+  return saved ? Adopt(*saved) : "the text is not JSON";
+}
+
+void ReplaceLostProfile() {
+  CurrentProfile() = {};
+  CurrentProfile().ProfileVersion = kLostProfileVersion;
+}
+
+void ReportProfileStat(const QString& from) {
+  const Profile& profile = CurrentProfile();
+  AnalyticsManager::ErrorEvent(
+      AnalyticsErrorSeverity::Debug,
+      Format("{0} | DEV_REP {1} | Coin: {2} | SeasonId: {3} | LevelId: {4} | {5}",
+             Runtime::Get().AppVersion(), from, profile.Wallet.Coin, profile.Game.SeasonId,
+             profile.Game.LevelId, SoomlaAccess::GetUserInfo()));
+}
+
+// For a player whose file is missing or unreadable.
+void LoadWithoutFile(const QString& path, const QString& file_error) {
+  const bool has_text = StorageManager::HasKey(kProfilePrefKey);
+  QString notes = "False | Pref: ";
+  if (!has_text) {
+    notes += "NEW profile";
+    ReplaceLostProfile();
+  } else if (const Failure failure = LoadPrefProfile()) {
+    notes += "CATCH NEW profile: " + *failure;
+    ReplaceLostProfile();
+  }
+  ReportProfileStat(
+      Format("LoadUserProfile(Deserialize) | PrefExist: {2} | Errors: {3} - {0} | Path: {1}",
+             file_error, path, QString(has_text ? "True" : "False"), notes));
+}
+
+}  // namespace
+
+bool OldProfileHelper::LoadProfile() {
+  const QString& folder = Runtime::Get().DataDir();
+  const QString path =
+      folder + (QFile::exists(folder + kUserFileName) ? kUserFileName : kStrayFileName);
+  if (QFile::exists(path)) {
+    const Failure failure = DeserializeProfileClass(path);
+    if (failure) LoadWithoutFile(path, "Deserialize:" + *failure);
+  } else if (StorageManager::HasKey(kProfilePrefKey)) {
+    LoadWithoutFile(path, {});
+  } else {
+    return false;
+  }
+  ProfileHelper::SaveProfile();
+  return true;
+}
+
+}  // namespace korvel
