@@ -60,6 +60,8 @@ Game.Linker {
     Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
     Game.ExtraWordHandler { id: extraWordHandler }
     NotificationHelper { id: notificationHelper }
+    Game.PushServiceManager { messageManager: pushNotificationManager }
+    Game.PushNotificationManager { id: pushNotificationManager }
 
     Game.NewServerAccess { id: newServerAccess }
     Game.ServerAccess { id: serverAccess }

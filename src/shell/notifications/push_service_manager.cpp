@@ -1,0 +1,13 @@
+#include "shell/notifications/push_service_manager.h"
+
+#include "platform/platform.h"
+
+namespace korvel {
+
+void PushServiceManager::OnStart() {
+  Platform::Get().push->CheckDependencies(Weak(this, [this](bool available) {
+    if (available) MessageManager->Initialize();
+  }));
+}
+
+}  // namespace korvel
