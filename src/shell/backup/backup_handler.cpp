@@ -13,6 +13,7 @@
 #include "shell/profile/storage_manager.h"
 #include "shell/startup/game_manager.h"
 #include "shell/startup/linker.h"
+#include "shell/upgrade/version_controller.h"
 
 namespace korvel {
 namespace {
@@ -86,6 +87,7 @@ void BackupHandler::RestoreAccount(const UserInfoResponseModel& response) {
     RestoreBackup(backup.value_or(LocalBackupClass()));
     ProfileAPI::OnRegister(response);
   }
+  if (backup) VersionController::IgnoreGift() = true;
   ReloadScene();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
+#include "server/start/network_manager.h"
 #include "shell/notifications/notification_helper.h"
 #include "shell/profile/storage_manager.h"
 #include "support/game_test.h"
@@ -23,6 +24,8 @@ class NotificationsTest : public GameTest {
       if (prepare) prepare(*server);
     };
     Start();
+    Linker::Link->Network->StartRequest(/*show_loading=*/false);  // Registers the device.
+    WaitForRequests();
     Wait(3);
     WaitForRequests();
   }
