@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "shell/profile/profile_helper.h"
+#include "shell/startup/game_manager.h"
 #include "support/files.h"
 #include "support/game_test.h"
 
@@ -110,6 +111,20 @@ TEST_F(UpgradeTest, APlayerOfAnEarlyVersionKeepsTheGameAndGetsTheGiftOnce) {
   EXPECT_EQ(Now().menu, "MainMenu");
   EXPECT_EQ(Now().coins, 1375 + kGift);
   EXPECT_THAT(ProfileHelper::GetSeasonLog(2).LevelLogs, ElementsAre(0, 0, 0, 0, 0, 0, 0));
+
+  Tap("PlayGameBtn");
+  Wait(1.5);
+  Tap("SeasonClickBtn#2");
+  Wait(1.5);
+  EXPECT_FALSE(CanTap("CallBtn#7"));
+  Tap("CallBtn#6");
+  WaitForMenu("LevelManager");
+  Wait(3);
+  EXPECT_EQ(Linker::Link->GameMg->SelectedSeasonDb.SeasonId, 2);
+  EXPECT_EQ(Linker::Link->GameMg->SelectedLevelId, 6);
+  const DriverReport board = Now();
+  ASSERT_GE(board.words.size(), 3);
+  EXPECT_THAT(board.found, testing::UnorderedElementsAre(board.words[0], board.words[1]));
 }
 
 }  // namespace
