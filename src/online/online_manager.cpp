@@ -1,11 +1,17 @@
 #include "online/online_manager.h"
 
+#include "shell/dialog/message_menu.h"
 #include "shell/profile/profile.h"
 
 namespace korvel {
 
 bool OnlineManager::IsOnlineUnlock() const {
   return CurrentProfile().Game.HasPassed(UnlockSeasonId, UnlockLevelId);
+}
+
+bool OnlineManager::CheckEventInfo() const {
+  if (OnlineInfo.active_events.empty()) ShowNotice(Texts::AnErrorOccurred);
+  return !OnlineInfo.active_events.empty();
 }
 
 }  // namespace korvel

@@ -3,20 +3,24 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "online/online_init_model.h"
 #include "shell/messages/msg_class.h"
 
 namespace korvel {
 
-// The online duel. So far only the rule that opens it, and its inbox.
+// The online duel. So far only what the way into it needs, and its inbox.
 class OnlineManager : public Component {
   Q_OBJECT
   QML_ELEMENT
 
  public:
   bool IsOnlineUnlock() const;
+  // Tells the player when there is no event to play in.
+  bool CheckEventInfo() const;
 
   int UnlockSeasonId = 4;
   int UnlockLevelId = 4;
+  OnlineInitModel OnlineInfo;
   std::vector<MsgClass> Messages;
 };
 

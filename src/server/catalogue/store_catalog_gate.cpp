@@ -3,9 +3,14 @@
 #include "rewards/shop/discount_manager.h"
 #include "rewards/shop/store_catalog_repository.h"
 #include "server/catalogue/catalog_validation.h"
+#include "server/requests/network_config.h"
+#include "server/requests/new_server_access.h"
+#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
+
+constexpr int kTimeOut = 15;
 
 int VersionInUse() { return StoreCatalogRepository::catalog().StoreVersion; }
 
@@ -45,7 +50,11 @@ void StoreCatalogGate::CheckStoreVersion(int store_version, double timestamp, Ca
 
 void StoreCatalogGate::EnsureStoreCatalogUpdated() {
   if (std::exchange(request_running_, true)) return;
-  OnStoreCatalogReceived(nullptr);  // WIRE get
+  const auto on_reply = [this](const ServerReply<StoreCatalogResponseClass>& reply) {
+    OnStoreCatalogReceived(reply.Ok() ? &*reply.result : nullptr);
+  };
+  Linker::Link->NewServer->GetRequest<StoreCatalogResponseClass>(
+      NewNetworkConfig::IAPCacheUrl(), kTimeOut, Weak(this, on_reply), /*show_loading=*/false);
 }
 
 void StoreCatalogGate::OnStoreCatalogReceived(const StoreCatalogResponseClass* reply) {

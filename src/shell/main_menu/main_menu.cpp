@@ -15,6 +15,7 @@
 #include "shell/chrome/ui_btn_handler.h"
 #include "shell/dialog/message_menu.h"
 #include "shell/intents/intent_manager.h"
+#include "shell/main_menu/online_entry.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/profile/profile.h"
 #include "shell/sound/sound_manager.h"
@@ -113,7 +114,7 @@ void MainMenu::OnlinePlayBtn() {
 
 void MainMenu::StartOnline() {
   UiBtnHandler::ClickSound();
-  ShowNotice(Texts::Online_ComingSoon);
+  OnlineEntry::Begin();
 }
 
 void MainMenu::ShopBtn() {

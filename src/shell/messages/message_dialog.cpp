@@ -2,6 +2,7 @@
 
 #include "online/online_manager.h"
 #include "shell/dialog/message_menu.h"
+#include "shell/intents/intent_manager.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/messages/message_events.h"
 #include "shell/messages/message_rules.h"
@@ -24,12 +25,12 @@ void AskBefore(MsgClass& message, Action on_ok) {
 
 void OpenLink(const QString& url) {
   TrackMessage("openUrl:", url);
-  // WIRE link
+  IntentManager::OpenUrl(url);
 }
 
 void Share(int id, const QString& text) {
   TrackMessage("share:", id);
-  (void)text;  // WIRE share
+  IntentManager::SharePicture("menu/share", SocialNetworkType::None, text);
 }
 
 void EnterOnline(int id) {

@@ -1,11 +1,15 @@
 #include "shell/messages/message_manager.h"
 
 #include "engine/core/runtime.h"
+#include "engine/widgets/image_decoding.h"
 #include "rewards/ads/ad_banner_manager.h"
 #include "rewards/daily/daily_reward_helper.h"
 #include "rewards/daily/daily_reward_menu.h"
 #include "rewards/offers/special_offer_manager.h"
+#include "server/requests/server_access.h"
+#include "server/start/network_manager.h"
 #include "shell/dialog/message_menu.h"
+#include "shell/intents/intent_manager.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/messages/message_dialog.h"
@@ -14,6 +18,7 @@
 #include "shell/profile/profile_helper.h"
 #include "shell/profile/soomla_access.h"
 #include "shell/profile/storage_manager.h"
+#include "shell/startup/game_manager.h"
 #include "shell/startup/linker.h"
 #include "shell/text/fa.h"
 
@@ -23,6 +28,7 @@ namespace {
 using enum MessageServiceState;
 
 constexpr int kNoId = MsgClass::kNoId;
+constexpr double kPictureTimeOut = 60;
 
 bool WasSeen(int id) {
   return id != kNoId && std::ranges::count(CurrentProfile().Message.SeenMessageIds, id) > 0;
@@ -71,9 +77,7 @@ void ShowDailyReward(const MsgClass& entry, const Action& on_close) {
 
 }  // namespace
 
-void MessageManager::OpenStore() {
-  // WIRE store
-}
+void MessageManager::OpenStore() { IntentManager::DisplayGamePage(GameManager::kGamePackageName); }
 
 void MessageManager::OnCreate() {
   MenuManager::Instance->OnSettled.Add(this, &MessageManager::ScheduleCheckAndShow);
@@ -86,7 +90,10 @@ void MessageManager::OnEnable() {
 
 void MessageManager::CheckStartRequestState() {
   CheckAndShow();
-  // WIRE start
+  NetworkManager& network = *Linker::Link->Network;
+  if (!network.StartRequestRecived && !network.StartRequestIsRunning) {
+    network.StartRequest(/*show_loading=*/false);
+  }
 }
 
 void MessageManager::AddNewMessage(MsgClass message) {
@@ -269,8 +276,10 @@ Routine MessageManager::EndEntry() {
 }
 
 void MessageManager::GetASyncImg(int img_id, const QString& url) {
-  (void)url;
-  OnImgDownload(img_id, {});  // WIRE download
+  const auto on_done = [this](const DownloadResponseClass& result, bool status, bool) {
+    OnImgDownload(result.Id, status ? DecodeImage(*result.Res) : QImage());
+  };
+  Linker::Link->Server->Download(img_id, kPictureTimeOut, url, Weak(this, on_done));
 }
 
 void MessageManager::OnImgDownload(int img_id, const QImage& picture) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/dialog/message_menu.h"
+
+namespace korvel {
+
+// The online lobby. Not built yet.
+class OnlineMenu {
+ public:
+  static void Show() { ShowNotice(Texts::Online_ComingSoon); }
+  static void ExitOnline() {}
+};
+
+}  // namespace korvel
