@@ -239,6 +239,7 @@ TEST_F(PopupMessages, EveryLayoutCanBeAnswered) {
       {"picture_alone", {.Title = title, .ImgUrl = tall}},
       {"mascot", {.Title = title, .Message = text, .ShwRuv = 1}},
       {"long_text", {.Title = title, .Message = long_text}},
+      {"long_text_mascot", {.Title = title, .Message = long_text, .ShwRuv = 1}},
       {"everything", {.Title = title, .Message = long_text, .ImgUrl = wide, .ShwRuv = 1}},
   };
   for (auto [name, message] : layouts) {

@@ -26,7 +26,10 @@ Game.MessageMenu {
         id: mascot
         source: "mascot/ruvik_teach"
         x: 30; y: 790; width: 370; height: 481
-        scale: textLayout.scale
+        // He shrinks to the room that a tall panel leaves him, or steps out.
+        readonly property real fit: Math.min(1, (y + height - textLayout.y - textLayout.height) / height)
+        opacity: fit > 0.4 ? 1 : 0
+        scale: textLayout.scale * fit
         transformOrigin: Item.Bottom
     }
 
