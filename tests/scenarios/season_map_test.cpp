@@ -95,6 +95,8 @@ TEST_F(SeasonMapScenario, AnEmailAddressIsAskedForOnceEveryThirdSeason) {
   EXPECT_TRUE(is_asked_at(6, 0));
 
   UseDevice("registered");
+  GivenProfile();
+  Start();  // Registers the account that the address belongs to.
   GivenProfile([](Profile& profile) { profile.NewOnline.email_address = "a@example.com"; });
   EXPECT_FALSE(is_asked_at(3, 0));
 }
