@@ -4,6 +4,7 @@
 #include <future>
 
 #include "standin/standin_fixture.h"
+#include "support/certificate.h"
 
 namespace korvel::standin {
 namespace {
@@ -14,22 +15,6 @@ using testing::Pair;
 using testing::ThrowsMessage;
 
 const std::string kCatalogue = "/myket/storeCache/";
-
-void WriteSelfSignedCertificate(const Options& options) {
-  const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
-                                      EVP_PKEY_free);
-  const std::shared_ptr<X509> cert(X509_new(), X509_free);
-  X509_NAME_add_entry_by_txt(X509_get_subject_name(cert.get()), "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-  X509_set_issuer_name(cert.get(), X509_get_subject_name(cert.get()));
-  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
-  X509_set_pubkey(cert.get(), key.get());
-  X509_sign(cert.get(), key.get(), nullptr);
-  const std::shared_ptr<BIO> pem(BIO_new_file(options.tls_cert_file.c_str(), "w"), BIO_free);
-  PEM_write_bio_X509(pem.get(), cert.get());
-  PEM_write_bio_PrivateKey(pem.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-}
 
 TEST_F(StandInTest, FaultsStrikeInTheOrderGivenAndThenRunOut) {
   standin_->Answer("/myket", {302, "moved", {{"Location", "/there"}, {"Content-Type", "a/b"}}}, 1);
@@ -129,8 +114,7 @@ TEST_F(StandInTest, TheStartReplyFollowsThePatchAndTheCatalogue) {
 }
 
 TEST_F(StandInTest, APictureIsServedWithoutTheAppHeadersOverTls) {
-  options_.tls_cert_file = options_.tls_key_file = options_.data_dir / "tls.pem";
-  WriteSelfSignedCertificate(options_);
+  UseSelfSignedCertificate(options_);
   Restart();
   const std::string picture("\x89PNG\0\xff", 6);
   EXPECT_THAT(standin_->Serve("/news.png", picture), testing::StartsWith("https://127.0.0.1:"));
