@@ -116,9 +116,9 @@ TEST_F(BackupScenario, ARestoreReplacesAllButThePushTokenAndDropsLateReplies) {
   server.AnswerLate(Route("auth/otp"), 1h);
   ProfileAPI::LoginSendCodeToEmailRequest("a@example.com", [](auto) { ADD_FAILURE(); });
 
-  Restore(AccountWith(R"({"UserProfile":{"Wallet":{"Coin":9}}, "PrefBackups":[
-      {"Key":"dcss","Value":"two","Type":0}, {"Key":"crss","Value":"1","Type":0}]})"));
-  EXPECT_EQ(CurrentProfile().Wallet.Coin, 9);
+  Restore(AccountWith(R"({"UserProfile":{"Wallet":{"Coin":9}, "ProfileVersion":"5.0"},
+      "PrefBackups":[{"Key":"dcss","Value":"two","Type":0}, {"Key":"crss","Value":"1","Type":0}]})"));
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, 9) << "the upgrade of a restored profile has no gift";
   EXPECT_NE(StorageManager::Load("ptk", QString()), "");
   EXPECT_EQ(StorageManager::Load("crss", 0), 1);
   EXPECT_FALSE(StorageManager::HasKey("dcss"));

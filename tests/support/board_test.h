@@ -12,7 +12,7 @@ class BoardTest : public GameTest {
  protected:
   void GivenFrontier(int season, int level, const std::function<void(Profile&)>& edit = {}) {
     GivenProfile([&](Profile& profile) {
-      profile.Game.SeasonId = season;
+      profile.Game.SeasonId = profile.Game.LastSeenSeasonId = season;
       profile.Game.LevelId = level;
       profile.Game.ExtraWordLearned = true;
       for (int id = 0; id < LearnManager::LearnCount; ++id) profile.Game.LearnedId.push_back(id);
