@@ -85,7 +85,7 @@ void LevelMenu::PrepareLevelsLabels() {
   emit levelCountChanged();
   for (int id = static_cast<int>(ListButtonSeason.size()); id < level_count_; ++id) {
     auto* button =
-        Instantiate<ButtonOnSeasonPanel>(ButtonTemplate, ButtonGrid, {{"handlerId", id}});
+        Instantiate<ButtonOnSeasonPanel>(ButtonTemplate, ButtonGrid, {{"index", id}});
     button->LevelId = id;
     ListButtonSeason.push_back(button);
   }

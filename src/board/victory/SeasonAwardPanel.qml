@@ -40,7 +40,7 @@ Game.SeasonAwardPanel {
             anchors.fill: parent
 
             Picture { source: "mascot/ruvik_head"; x: 180; y: 460; width: 360; height: 360 }
-            Picture { id: hat; x: 216; y: 330; width: 288; height: 240 }
+            Picture { id: hat; x: 216; y: 318; width: 288; height: 240 }
             Slab {
                 x: 180; y: 850; width: 360; height: 116
                 color: Theme.lapis
@@ -95,7 +95,7 @@ Game.SeasonAwardPanel {
                 NumberAnimation { target: hat; property: "rotation"; from: 0; to: 360; duration: 600; easing.type: Easing.InCubic }
             }
             ScriptAction { script: award.HatChangeSprite() }
-            NumberAnimation { target: hat; property: "y"; to: 330; duration: 900; easing.type: Easing.OutBounce }
+            NumberAnimation { target: hat; property: "y"; to: 318; duration: 900; easing.type: Easing.OutBounce }
             Pop { target: newHat }
         }
         Clip {
