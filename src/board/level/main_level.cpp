@@ -4,6 +4,7 @@
 #include "board/level/design_rules.h"
 #include "board/level/hint_search.h"
 #include "board/level/level_manager.h"
+#include "board/map/frontier.h"
 #include "board/map/map_handler.h"
 #include "board/tiles/row_layout.h"
 #include "board/tutorial/learn_manager.h"
@@ -56,14 +57,15 @@ std::vector<std::vector<bool>> HintableTiles(const std::vector<TileRow>& rows) {
 }  // namespace
 
 bool MainLevel::IsFrontier() {
-  return Season().SeasonId == Game().SeasonId && LevelId() == Game().LevelId;
+  const Frontier frontier = CurrentFrontier();
+  return Season().SeasonId == frontier.season_id && LevelId() == frontier.level_id;
 }
 
 void MainLevel::Show() {
   board_.SetActive(false);  // Takes down any level that is still there.
   LevelManager::Show();
-  Linker::Link->MainMapHandel->CurentLevel = Game().LevelId;
-  Linker::Link->MainMapHandel->CurrentSeason = Game().SeasonId;
+  Linker::Link->MainMapHandel->CurentLevel = CurrentFrontier().level_id;
+  Linker::Link->MainMapHandel->CurrentSeason = CurrentFrontier().season_id;
   Linker::Link->TopMenuUIHandler->SetTopBar(/*setting=*/true, /*shop=*/true);
   PlayMusic(SoundEnum::GameMusic);
   Subscribe();
@@ -183,9 +185,9 @@ void MainLevel::UpdateGameProfile() {
   // The victory panel brings the counter up to date.
   SoomlaAccess::SetCoin(Season().Levels[LevelId()].Coin, /*update_label=*/false, /*add=*/true);
   if (LevelId() + 1 < std::ssize(Season().Levels)) {
-    ++Game().LevelId;
+    Game().LevelId = LevelId() + 1;
   } else {
-    ++Game().SeasonId;
+    Game().SeasonId = Season().SeasonId + 1;
     Game().LevelId = 0;
     ProfileHelper::SaveSeasonId();
     SeasonAwardPanel::Instance->OnSeasonFinish();

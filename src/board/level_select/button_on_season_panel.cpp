@@ -1,6 +1,7 @@
 #include "board/level_select/button_on_season_panel.h"
 
 #include "board/level_select/mode_greetings.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 #include "engine/animation/tween.h"
 #include "rewards/prompts/start_level_alarm_manager.h"
 #include "shell/chrome/ui_btn_handler.h"
@@ -54,7 +55,7 @@ void ButtonOnSeasonPanel::CallBtn() {
 }
 
 void ButtonOnSeasonPanel::StartLevel() {
-  /*AMOUNT*/
+  Linker::Link->InGameAnimCtrl->ThisLevelAmount = numberLvl->Text();
   Linker::Link->GameMg->StartNewLevel(LevelId);
 }
 

@@ -84,8 +84,7 @@ void LevelMenu::PrepareLevelsLabels() {
   level_count_ = static_cast<int>(Game().SelectedSeasonDb.Levels.size());
   emit levelCountChanged();
   for (int id = static_cast<int>(ListButtonSeason.size()); id < level_count_; ++id) {
-    auto* button =
-        Instantiate<ButtonOnSeasonPanel>(ButtonTemplate, ButtonGrid, {{"index", id}});
+    auto* button = Instantiate<ButtonOnSeasonPanel>(ButtonTemplate, ButtonGrid, {{"index", id}});
     button->LevelId = id;
     ListButtonSeason.push_back(button);
   }

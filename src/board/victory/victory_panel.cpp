@@ -2,6 +2,7 @@
 
 #include "board/coins/coins_ingame_panel.h"
 #include "board/map/map_handler.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 #include "rewards/ads/video_ads_manager.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/startup/game_manager.h"
@@ -42,7 +43,7 @@ void VictoryPanel::PopupVictory() {
 }
 
 void VictoryPanel::AnimationFinishLevel() {
-  /*LEVELTEXT*/
+  levelText->SetText(Linker::Link->InGameAnimCtrl->ThisLevelAmount);
   winParticle->Play();
   PlayEffect(SoundEnum::FinishLevel);
   RewardAssetForLatestLevelWin->setVisible(IsLastLevel());
