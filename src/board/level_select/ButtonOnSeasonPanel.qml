@@ -22,6 +22,7 @@ Game.ButtonOnSeasonPanel {
 
             Label {
                 id: number
+                heading: true
                 visible: level.interactable
                 anchors.centerIn: parent
                 width: level.width * 0.56

@@ -33,7 +33,7 @@ Game.SeasonAwardPanel {
             anchors.fill: parent
 
             Picture { id: chest; source: award.chestOpen ? "award/chest_open" : "award/chest_closed"; x: 135; y: 390; width: 450; height: 400 }
-            Badge { id: coins; visible: award.chestOpen; anchors.horizontalCenter: parent.horizontalCenter; y: 830; width: 260; height: 100; label.fontSize: 60 }
+            Badge { id: coins; visible: award.chestOpen; anchors.horizontalCenter: parent.horizontalCenter; y: 830; width: 260; height: 100; label { heading: true; fontSize: 60 } }
         }
         Item {
             id: scoreStage
@@ -46,7 +46,7 @@ Game.SeasonAwardPanel {
                 color: Theme.lapis
 
                 Label { x: 190; width: 150; height: parent.height; textId: "DC_Score"; fontSize: 38; color: Theme.ivory }
-                Label { id: points; x: 24; width: 160; height: parent.height; fontSize: 60; color: Theme.gold }
+                Label { id: points; heading: true; x: 24; width: 160; height: parent.height; fontSize: 60; color: Theme.gold }
             }
             Badge { id: newHat; anchors.horizontalCenter: parent.horizontalCenter; y: 782; height: 58; label.fontSize: 30; caption: "کلاه تازه!" }
         }

@@ -43,14 +43,14 @@ Game.VictoryPanel {
             source: "award/medal"
             x: 370; y: 666; width: 230; height: 230
 
-            Label { id: number; anchors.centerIn: parent; width: 100; fontSize: 60; color: Theme.gold }
+            Label { id: number; heading: true; anchors.centerIn: parent; width: 100; fontSize: 60; color: Theme.gold }
         }
         Item {
             id: reward
             x: 130; y: 670; width: 220; height: 220
 
             Picture { id: coins; source: "ui/coin_pile"; x: 10; y: 70; width: 200; height: 150 }
-            Label { id: amount; width: parent.width; height: 74; fontSize: 52; color: Theme.bronze }
+            Label { id: amount; heading: true; width: parent.width; height: 74; fontSize: 52; color: Theme.bronze }
         }
         Label { id: replay; anchors.fill: reward; caption: "باز هم\nآفرین!"; heading: true; fontSize: 50 }
         ButtonRow {
