@@ -12,6 +12,7 @@ Game.AbandonInGame {
     PopUpPanel {
         id: panel
         titleId: "MsgMenu_Exit"
+        closeButton.handler: "ExitPopUp"
 
         Picture { source: "mascot/ruvik_sad"; width: parent.width; height: 240 }
         Label { textId: "ExitLevel"; width: parent.width; fontSize: 34 }
