@@ -103,7 +103,13 @@ Game.Linker {
     }
 
     TopBarHandler { id: topBar }
-    Game.LearnManager { id: learnManager }
+    LearnManager {
+        id: learnManager
+        hintBtn: board.hintButton
+        shuffleBtn: board.shuffleButton
+        extraWordBtn: board.jarButton
+        shopBtn: topBar.coinCounter.button
+    }
 
     // Popups, and the menus that are made from their templates when first opened.
     Item {

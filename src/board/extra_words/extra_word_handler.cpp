@@ -50,8 +50,6 @@ WordList GlobalWords() {
   return {Game().GameInfoDb.GlobalExtraWord, CurrentProfile().Game.FoundGlobalExtraWordId};
 }
 
-QString FormedWord() { return Board().Word; }
-
 int LastStepId() { return static_cast<int>(Game().GameInfoDb.ExtraWordLevels.size()) - 1; }
 
 int StepId() { return std::clamp(CurrentProfile().Game.ExtraWordLevel, 0, LastStepId()); }
@@ -82,21 +80,19 @@ bool ExtraWordHandler::IsDuplicate(const QString& word) const {
 
 void ExtraWordHandler::CheckExtraWord() {
   if (!IsExtraWordActive()) return;
-  const QString word = FormedWord();
+  const QString& word = Board().Word;
   if (SeasonWords().Holds(word) || GlobalWords().Holds(word))
     OnExWordFound.Raise(IsDuplicate(word));
 }
 
 void ExtraWordHandler::OnExWordFoundIns(bool is_duplicate) {
-  if (!is_duplicate) ExtraWordAdd(FormedWord());
+  if (!is_duplicate) ExtraWordAdd(Board().Word);
 }
 
 void ExtraWordHandler::ExtraWordAdd(const QString& word) {
   GameProfileClass& progress = CurrentProfile().Game;
   const StorageManager::Transaction together;
-  if (SeasonWords().MarkFound(word)) {
-    ProfileHelper::SaveSeasonLog(Game().SelectedSeasonDb.SeasonId, progress.CurSeasonLog);
-  }
+  if (SeasonWords().MarkFound(word)) ProfileHelper::SaveSeasonLog();
   if (GlobalWords().MarkFound(word)) ProfileHelper::SaveFoundGlobalExtraWordId();
   ++progress.FoundExtraWordCount;
   ProfileHelper::SaveFoundExtraWordCount();

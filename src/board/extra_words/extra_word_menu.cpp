@@ -1,6 +1,7 @@
 #include "board/extra_words/extra_word_menu.h"
 
 #include "board/extra_words/extra_word_handler.h"
+#include "board/level/level_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/transform.h"
 #include "shell/menus/menu_manager.h"
@@ -56,6 +57,7 @@ void ExtraWordMenu::ClaimBtnClick() {
   PlayEffect(SoundEnum::ExtraClaim);
   claimed_coins_ = Jar().CurrentStep().Coin;
   Jar().OnClaim();
+  Board().AnimationAnduiHandler->ExtraWordCheckForComplete();
   ExtraAnimator->Play("Korvel_Claim");
   ShowFill();
 }

@@ -10,6 +10,7 @@ Game.LevelManager {
     readonly property alias view: view
     readonly property alias hintButton: hintButton
     readonly property alias shuffleButton: shuffleButton
+    readonly property alias jarButton: jarButton
 
     disableMenusUnderneath: true
     answerSection: answers

@@ -80,12 +80,12 @@ Routine WheelAnimator::ShuffleAnim() {
 
 void WheelAnimator::Hold(MainChar* letter) const {
   letter->SetHeld(true);
-  Tween::Scale(letter, held_scale_, kSwellTime).Ease(QEasingCurve::OutBounce);
+  Tween::Scale(letter, held_scale_, kSwellTime).Ease(QEasingCurve::OutBounce).Essential();
 }
 
 void WheelAnimator::Release(MainChar* letter) const {
   letter->SetHeld(false);
-  Tween::Scale(letter, rest_scale_, kSwellTime).Ease(QEasingCurve::InBounce);
+  Tween::Scale(letter, rest_scale_, kSwellTime).Ease(QEasingCurve::InBounce).Essential();
 }
 
 }  // namespace korvel

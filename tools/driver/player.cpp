@@ -1,0 +1,117 @@
+#include "driver/player.h"
+
+#include <stdexcept>
+
+#include "board/level/level_manager.h"
+#include "board/tutorial/learn_manager.h"
+#include "shell/menus/menu_manager.h"
+#include "shell/profile/profile.h"
+#include "shell/startup/linker.h"
+
+namespace korvel {
+namespace {
+
+constexpr double kGlanceTime = 0.2;
+constexpr int kMostGlances = 300;
+
+bool IsOn(const QString& menu) {
+  const MenuBase* top = MenuManager::Instance->GetActiveMenu();
+  return top && top->ClassName() == menu;
+}
+
+}  // namespace
+
+void Player::OpenCurrentLevel() {
+  const GameProfileClass& progress = CurrentProfile().Game;
+  const QStringList way{QString("CallBtn#%1").arg(progress.LevelId),
+                        QString("SeasonClickBtn#%1").arg(progress.SeasonId), "NextMapBtn",
+                        "PlayGameBtn"};
+  Until(
+      "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(way); });
+}
+
+void Player::GetThroughLesson() {
+  const LearnManager& learn = *Linker::Link->Learn;
+  Until(
+      "the lesson's end", [&] { return !learn.IsTeaching(); },
+      [&] {
+        if (learn.HandDrawer->IsActive()) Form(learn.HandDrawer->TracedWord());
+        TapAny({"OnContinueClick", "Hint", "ShuffleChars", "ShopBtn", "ExtraWordBtnClick"});
+      });
+}
+
+void Player::Form(const QString& word) {
+  Until("the letters of " + word, [&] { return driver_.Swipe(word).isEmpty(); });
+}
+
+void Player::BuyHint() {
+  Until("the hint button", [&] { return TapAny({"Hint"}); });
+}
+
+void Player::ClaimJar() {
+  Until(
+      "the claim button", [&] { return TapAny({"ClaimBtnClick"}); },
+      [&] { TapAny({"ExtraWordBtnClick"}); });
+  Until(
+      "the board", [] { return IsOn("LevelManager"); }, [&] { TapAny({"ExitExtra"}); });
+}
+
+void Player::WinLevel() {
+  GetThroughLesson();
+  while (!Board().LevelFinished) FormNextAnswer();
+  Until("the victory", [&] { return Sees("BackFinishBtn"); });
+}
+
+void Player::LeaveVictory() {
+  Until(
+      "the map", [] { return !IsOn("LevelManager"); }, [&] { TapAny({"BackFinishBtn"}); });
+  GetThroughAward();
+}
+
+void Player::GetThroughAward() {
+  Until(
+      "the award's end", [] { return !IsOn("SeasonAwardPanel"); },
+      [&] { TapAny({"ContinueHandelBtn"}); });
+}
+
+void Player::PlayCurrentLevel() {
+  OpenCurrentLevel();
+  WinLevel();
+  LeaveVictory();
+}
+
+void Player::FormNextAnswer() {
+  const LevelManager& board = Board();
+  const auto is_found = [&](const QString& word) {
+    return std::ranges::count(board.FoundWords, word) > 0;
+  };
+  const QString word = *std::ranges::find_if_not(board.CurDesign.Words, is_found);
+  Until(
+      word + " to be taken", [&] { return is_found(word); }, [&] { driver_.Swipe(word); });
+}
+
+void Player::Until(const QString& goal, const std::function<bool()>& reached,
+                   const std::function<void()>& act) {
+  for (int glance = 0; glance < kMostGlances; ++glance) {
+    if (reached()) return;
+    if (IsOn("MessageMenu")) {
+      TapAny({"OnCancelClick", "OnOkClick"});
+    } else if (act) {
+      act();
+    }
+    driver_.Wait(kGlanceTime);
+  }
+  throw std::runtime_error(
+      ("Waited in vain for " + goal + "\nOn screen: " + ToJson(driver_.Report())).toStdString());
+}
+
+bool Player::TapAny(const QStringList& buttons) {
+  return std::ranges::any_of(buttons,
+                             [&](const QString& button) { return driver_.Tap(button).isEmpty(); });
+}
+
+bool Player::Sees(const QString& button) const {
+  return std::ranges::count(driver_.Report().buttons, button) > 0;
+}
+
+}  // namespace korvel
