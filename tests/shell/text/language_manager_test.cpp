@@ -16,6 +16,7 @@ TEST(LanguageManagerTest, StoresEachRowAsItsKindSays) {
   EXPECT_EQ(Text(Texts::Yes), "\uFEEA\uFEE0\uFE91");
   EXPECT_EQ(LanguageManager::GetText(Texts::LEARN_WordHelp).count(u'\n'), 4);
   EXPECT_EQ(LanguageManager::GetText(Texts::CallSupport).count(u'\n'), 2);
+  EXPECT_TRUE(LanguageManager::GetText(Texts::LEARN_WordHelp).contains(" \"\uFB93\uFEB3\" "));
   EXPECT_EQ(Text(Texts::DC_M1), "فروردین");
   EXPECT_EQ(Text(Texts::Timer_DayAnd), " {0} روز و");
 }
