@@ -25,5 +25,6 @@ QtObject {
     // Not Noto Sans Arabic: Debian 12 ships it with the three dots of peh upside down.
     readonly property string bodyFont: "Noto Naskh Arabic"
     readonly property real bodyFontScale: 1.14  // Its letters are small for their size.
+    readonly property string numberFont: "Noto Sans Arabic"  // The body font's 4, 6 and 7 are not Persian.
     readonly property string headingFont: "Titr"
 }
