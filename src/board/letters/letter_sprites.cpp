@@ -8,7 +8,8 @@ namespace korvel {
 namespace {
 
 constexpr int kSide = 192;
-constexpr int kFontPixels = 150;
+constexpr int kFontPixels = 168;
+constexpr double kExtraWeight = 4;  // Hairlines would vanish on the smallest tiles.
 constexpr double kLargestInk = 0.8 * kSide;
 constexpr double kLineMiddle = -0.2 * kFontPixels;  // Of a line of text, from its baseline.
 // On a common baseline Persian letters hang far apart; centred by their ink alone, a row of them
@@ -33,6 +34,8 @@ QImage Draw(const QString& letter, const QString& family) {
   painter.scale(fit, fit);
   painter.translate(-ink.center().x(), -std::lerp(kLineMiddle, ink.center().y(), kInkWeight));
   painter.fillPath(outline, Qt::white);
+  painter.strokePath(outline,
+                     QPen(Qt::white, kExtraWeight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   return image;
 }
 

@@ -11,7 +11,6 @@ namespace korvel {
 class LetterSprites {
  public:
   void SetFontFamily(const QString& family) { family_ = family; }
-  const QString& FontFamily() const { return family_; }
 
   Sprite operator[](const QString& letter);
 

@@ -28,7 +28,7 @@ Game.LevelManager {
         id: patternDrawer
         emptySprite: "board/tile_empty"
         fillSprite: "board/tile_filled"
-        hintColor: Theme.bronze
+        hintColor: Theme.cobalt
         foundColor: "white"
         foundParticle: tileSparks
     }
