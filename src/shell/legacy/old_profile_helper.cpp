@@ -3,9 +3,8 @@
 #include <QFile>
 
 #include "engine/core/runtime.h"
-#include "engine/data/crypto.h"
 #include "server/analytics/analytics_manager.h"
-#include "shell/legacy/nrbf/nrbf.h"
+#include "shell/legacy/old_profile_reader.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/profile_helper.h"
 #include "shell/profile/soomla_access.h"
@@ -22,32 +21,14 @@ constexpr const char* kProfilePrefKey = "profile";
 constexpr const char* kLostProfileVersion = "1.8";
 constexpr qint64 kLargestFile = 16 << 20;
 
-// Why a source could not be read; nothing when it has become the current profile.
-using Failure = std::optional<QString>;
-
-Failure Adopt(const Value& saved) {
-  Profile profile;
-  if (!FromValue(saved, profile, OnMismatch::kKeepDefault)) return "the root is not a profile";
-  CurrentProfile() = std::move(profile);
-  return {};
-}
-
-Failure DeserializeProfileClass(const QString& path) {
+ReadFailure DeserializeProfileClass(const QString& path) {
   QFile file(path);
   if (!file.open(QFile::ReadOnly)) return file.errorString();
-  try {
-    const NrbfDocument document = ReadNrbf(file.read(std::min(file.size(), kLargestFile)));
-    return Adopt(document.root_class == Profile::kRecordName ? document.root : Value());
-  } catch (const NrbfError& error) {
-    return error.what();
-  }
+  return ReadProfileFile(file.read(std::min(file.size(), kLargestFile)), CurrentProfile());
 }
 
-Failure LoadPrefProfile() {
-  const auto json = FromBase64(StorageManager::Load(kProfilePrefKey, QString()));
-  if (!json) return "the text is not base64";
-  const std::optional<Value> saved = ParseJson(*json);
-  return saved ? Adopt(*saved) : "the text is not JSON";
+ReadFailure LoadPrefProfile() {
+  return ReadProfileText(StorageManager::Load(kProfilePrefKey, QString()), CurrentProfile());
 }
 
 void ReplaceLostProfile() {
@@ -71,7 +52,7 @@ void LoadWithoutFile(const QString& path, const QString& file_error) {
   if (!has_text) {
     notes += "NEW profile";
     ReplaceLostProfile();
-  } else if (const Failure failure = LoadPrefProfile()) {
+  } else if (const ReadFailure failure = LoadPrefProfile()) {
     notes += "CATCH NEW profile: " + *failure;
     ReplaceLostProfile();
   }
@@ -87,7 +68,7 @@ bool OldProfileHelper::LoadProfile() {
   const QString path =
       folder + (QFile::exists(folder + kUserFileName) ? kUserFileName : kStrayFileName);
   if (QFile::exists(path)) {
-    const Failure failure = DeserializeProfileClass(path);
+    const ReadFailure failure = DeserializeProfileClass(path);
     if (failure) LoadWithoutFile(path, "Deserialize:" + *failure);
   } else if (StorageManager::HasKey(kProfilePrefKey)) {
     LoadWithoutFile(path, {});
