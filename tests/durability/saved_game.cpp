@@ -1,0 +1,38 @@
+#include "durability/saved_game.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/data/key_value_store.h"
+#include "server/account/user_info_response_model.h"
+
+namespace korvel {
+
+SavedGame SavedGame::In(const QString& data_dir) {
+  const QTemporaryDir copy;
+  for (const QString name : {"prefs.db", "prefs.db-wal"}) {
+    QFile::copy(data_dir + '/' + name, copy.filePath(name));
+  }
+  const KeyValueStore store(copy.filePath("prefs.db"));
+  constexpr int kMissing = -1;
+  const auto text = [&](const char* key) { return store.GetText(key).value_or("{}"); };
+  const auto number = [&](const char* key) { return store.GetInt(key).value_or(kMissing); };
+  const auto encoded = [&](const char* key) {
+    return store.Has(key) ? QByteArray::fromBase64(text(key).toUtf8()).toInt() : kMissing;
+  };
+  return {.has_account = FromJson<UserInfoResponseModel>(text("nop")).value().IsRegister(),
+          .coins = encoded("co"),
+          .game = {.SeasonId = encoded("si"),
+                   .LevelId = encoded("li"),
+                   .LastSeenSeasonId = number("lss"),
+                   .MainWordLog = FromJson<MainWordLogClass>(text("mw")).value(),
+                   .SeasonLog = {FromJson<SeasonLogClass>(text("sl2")).value(),
+                                 FromJson<SeasonLogClass>(text("sl3")).value()},
+                   .HintLog = FromJson<HintLogClass>(text("hl")).value(),
+                   .ExtraWordLevel = number("ewl"),
+                   .FoundExtraWordCount = number("fewc"),
+                   .Point = encoded("po"),
+                   .Level = encoded("lv")}};
+}
+
+}  // namespace korvel
