@@ -74,8 +74,10 @@ TEST_F(KeyValueStoreTest, TheOutermostTransactionCommits) {
   EXPECT_EQ(Rows(), "a=1 b=2");
 }
 
-TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedWithoutItsValueAndUndoesItsTransaction) {
+TEST_F(KeyValueStoreTest, ARefusedWriteIsLoggedWithoutItsValueAndNoLaterOneOvertakesIt) {
   KeyValueStore store(path_);
+  store.Set("gone", 0);
+  store.Set("kept", 0);
   Sql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'bad' "
       "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   const ErrorLog log;
@@ -83,15 +85,17 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedWithoutItsValueAndUndoesItsTransac
   store.Set("bad", "secret");
   EXPECT_EQ(log.Lines(), QStringList{"Saving failed: disk full"});
 
-  {
-    const KeyValueStore::Transaction together(store);
-    store.Set("before", 1);
-    store.Set("bad", 2);
-    store.Set("after", 3);
-  }
-  EXPECT_EQ(log.Lines().size(), 2);
-  store.Set("later", 4);
-  EXPECT_EQ(Rows(), "later=4");
+  store.Set("after", 1);
+  store.Remove("gone");
+  EXPECT_EQ(Rows(), "gone=0 kept=0");
+  EXPECT_EQ(store.GetText("bad"), "secret");
+  EXPECT_FALSE(store.GetInt("bad"));
+  EXPECT_FALSE(store.Has("gone"));
+  EXPECT_EQ(store.GetInt("kept"), 0);
+
+  Sql("DROP TRIGGER refuse");
+  store.Set("later", 2);
+  EXPECT_EQ(Rows(), "after=1 bad='secret' kept=0 later=2");
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsNamedAndLeftUntouched) {

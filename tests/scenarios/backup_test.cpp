@@ -145,6 +145,7 @@ TEST_F(BackupScenario, ARestoreThatFailsAtItsLastWriteLeavesTheOldProfile) {
 
   AllowWarning("disk full");
   Restore(AccountWith(R"({"PrefBackups":[{"Key":"crss","Value":"1","Type":0}]})"));
+  Start();
   EXPECT_EQ(ToJson(CurrentProfile()), before);
 }
 

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
 #include "engine/data/key_value_store.h"
+#include "engine/data/private_file.h"
 
 namespace korvel {
 namespace {
@@ -15,9 +15,7 @@ Runtime* current = nullptr;
 
 std::unique_ptr<KeyValueStore> OpenStore(const QString& data_dir) {
   if (!QDir().mkpath(data_dir)) throw FatalError("cannot create the data folder " + data_dir);
-  // The account's token is kept here. The owner's own rights stay as the owner set them.
-  constexpr QFile::Permissions kOwner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-  QFile::setPermissions(data_dir, QFile::permissions(data_dir) & kOwner);
+  MakePrivate(data_dir);  // The account's token is kept here.
   return std::make_unique<KeyValueStore>(data_dir + "/prefs.db");
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <optional>
+
+#include "engine/data/prefs_file.h"
 
 namespace korvel {
 
-// Texts and integers by key, in one SQLite file. A write is durable when it returns. A write that
-// fails is logged and changes nothing.
+// Texts and integers by key, in one SQLite file. A write is durable when it returns.
+//
+// A write that the disk refuses is logged and kept in memory, where reads find it. It is tried
+// again together with each later write, and on closing. So the file may fall behind, but it always
+// holds a state that the store has been in.
 class KeyValueStore {
  public:
   // Makes the writes of its lifetime land together or not at all. Transactions nest: the outermost
@@ -23,22 +27,28 @@ class KeyValueStore {
   };
 
   // Throws FatalError, leaving the file as it is, when it cannot be opened or read.
-  explicit KeyValueStore(const QString& path);
-  ~KeyValueStore();
+  explicit KeyValueStore(const QString& path) : file_(path) {}
+  ~KeyValueStore() { Save(); }
 
   bool Has(const QString& key) const;
   // Nothing when the key is missing or holds the other type.
   std::optional<QString> GetText(const QString& key) const;
   std::optional<int> GetInt(const QString& key) const;
 
-  void Set(const QString& key, const QString& text);
-  void Set(const QString& key, int number);
-  void Remove(const QString& key);
+  void Set(const QString& key, const QString& text) { Change(key, text); }
+  void Set(const QString& key, int number) { Change(key, number); }
+  void Remove(const QString& key) { Change(key, PrefsFile::Removed()); }
   void Clear();
 
  private:
-  class Database;
-  std::unique_ptr<Database> db_;
+  // Nothing when the file is up to date on that key.
+  std::optional<PrefsFile::Entry> FindUnsaved(const QString& key) const;
+  void Change(const QString& key, PrefsFile::Entry entry);
+  void Save();
+
+  mutable PrefsFile file_;
+  PrefsFile::Changes unsaved_;
+  int open_transactions_ = 0;
 };
 
 }  // namespace korvel

@@ -27,7 +27,8 @@ void OpenIn(const QString& package, const QString& url) {
 
 bool WritePng(const Sprite& pic, QFile& file) {
   const QImage image = pic.name.isEmpty() ? pic.image : pic.Render(kLargestSharedDrawing);
-  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush();
+  return file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) &&
+         image.save(&file, "PNG") && file.flush();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "shell/profile/profile.h"
 #include "shell/profile/profile_helper.h"
 #include "shell/profile/soomla_access.h"
-#include "shell/profile/storage_manager.h"
 #include "shell/startup/game_manager.h"
 #include "shell/startup/linker.h"
 #include "shell/text/fa.h"
@@ -183,12 +182,7 @@ void MessageManager::Receive(MsgClass message) {
 }
 
 void MessageManager::ClaimGift(int gift_count) {
-  {
-    // The id was saved when the gift was shown, but that write may have failed.
-    const StorageManager::Transaction transaction;
-    ProfileHelper::SaveMessage();
-    ChangeCoins(gift_count);
-  }
+  ChangeCoins(gift_count);
   if (gift_count > 0) messages_.insert(std::next(messages_.begin()), BuildGiftMessage(gift_count));
 }
 

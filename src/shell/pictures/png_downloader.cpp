@@ -9,6 +9,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
+#include "engine/data/private_file.h"
 #include "engine/http/http.h"
 #include "engine/widgets/image_decoding.h"
 #include "server/requests/server_reply.h"
@@ -45,6 +46,7 @@ void WritePicture(const QString& path, const QImage& picture) {
   QFileInfo(path).dir().mkpath(".");
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) && picture.save(&file, "png")) file.commit();
+  MakePrivate(path);
 }
 
 }  // namespace

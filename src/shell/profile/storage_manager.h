@@ -9,7 +9,8 @@
 namespace korvel {
 
 // The game's door to the store, and the table of its keys. A read never fails: what is missing or
-// damaged gives the caller's default. A write is durable at once, or is logged as failed.
+// damaged gives the caller's default. A write is durable at once, or is logged as failed and
+// tried again with the next.
 class StorageManager {
  public:
   static constexpr char SeasonLogPrefix[] = "sl";

@@ -1,0 +1,156 @@
+#include "engine/data/prefs_file.h"
+
+#include <sqlite3.h>
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/fatal_error.h"
+#include "engine/data/private_file.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kLogSuffix = "-wal";
+constexpr const char* kLogIndexSuffix = "-shm";
+
+void Bind(sqlite3_stmt* statement, int index, int number) {
+  sqlite3_bind_int(statement, index, number);
+}
+
+void Bind(sqlite3_stmt* statement, int index, const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  sqlite3_bind_text64(statement, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                      SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+QString ColumnText(sqlite3_stmt* statement) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, 0));
+}
+
+bool IsReadOnly(const QFileInfo& file) {
+  return file.exists() && !(file.isWritable() && QFileInfo(file.absolutePath()).isWritable());
+}
+
+// SQLite cannot make its log in a read-only folder, and only does without one for a file that is
+// called immutable. But then it would also pass over the saves in a log that a crash has left.
+const char* ReadOnlyQuery(const QString& path) {
+  const bool has_log = QFileInfo(path + kLogSuffix).size() > 0;
+  return has_log ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1";
+}
+
+}  // namespace
+
+template <class... Args>
+PrefsFile::Row PrefsFile::Prepare(const char* sql, const Args&... args) {
+  sqlite3_stmt*& statement = prepared_[sql];
+  if (!statement) sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr);
+  [[maybe_unused]] int index = 0;
+  if (statement) (Bind(statement, ++index, args), ...);
+  return Row(statement, &sqlite3_reset);
+}
+
+template <class... Args>
+PrefsFile::Row PrefsFile::Query(const char* sql, const Args&... args) {
+  Row row = Prepare(sql, args...);
+  if (row && sqlite3_step(row.get()) != SQLITE_ROW) row.reset();
+  return row;
+}
+
+template <class... Args>
+bool PrefsFile::Run(const char* sql, const Args&... args) {
+  const Row row = Prepare(sql, args...);
+  const int result = row ? sqlite3_step(row.get()) : SQLITE_ERROR;
+  return result == SQLITE_DONE || result == SQLITE_ROW;
+}
+
+PrefsFile::PrefsFile(const QString& path) {
+  std::optional<QString> failure =
+      Open(path, IsReadOnly(QFileInfo(path)) ? Access::kReadOnly : Access::kShared);
+  // On a full disk there is no room for the index through which programs share the file.
+  if (failure && sqlite3_errcode(handle_) == SQLITE_IOERR) failure = Open(path, Access::kExclusive);
+  if (!failure) return;
+  Close();
+  throw FatalError(QString("cannot open the saved game %1: %2").arg(path, *failure));
+}
+
+PrefsFile::~PrefsFile() { Close(); }
+
+std::optional<QString> PrefsFile::Open(const QString& path, Access access) {
+  Close();
+  QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+  if (access == Access::kReadOnly) uri += ReadOnlyQuery(path);
+  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+  if (sqlite3_open_v2(uri.constData(), &handle_, kFlags, nullptr) != SQLITE_OK) return LastError();
+  for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) MakePrivate(path + suffix);
+  sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
+  if (access == Access::kExclusive) Run("PRAGMA locking_mode=EXCLUSIVE");
+  {
+    // Before anything is written, so that a damaged file stays as it was found.
+    const Row verdict = Query("PRAGMA quick_check(1)");
+    if (!verdict) return LastError();
+    if (ColumnText(verdict.get()) != "ok") return "the file is damaged";
+  }
+  if (!Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") ||
+      !Run("SELECT key, value FROM prefs LIMIT 1")) {
+    return LastError();
+  }
+  Run("PRAGMA journal_mode=WAL");  // Failing that, writes are as safe, and slower.
+  Run("PRAGMA synchronous=FULL");
+  return std::nullopt;
+}
+
+void PrefsFile::Close() {
+  for (const auto& [sql, statement] : std::exchange(prepared_, {})) sqlite3_finalize(statement);
+  sqlite3_close(std::exchange(handle_, nullptr));
+}
+
+bool PrefsFile::Has(const QString& key) {
+  return Query("SELECT 1 FROM prefs WHERE key = ?", key) != nullptr;
+}
+
+std::optional<QString> PrefsFile::GetText(const QString& key) {
+  const Row row = Find(key, SQLITE_TEXT);
+  return row ? std::optional(ColumnText(row.get())) : std::nullopt;
+}
+
+std::optional<int> PrefsFile::GetInt(const QString& key) {
+  const Row row = Find(key, SQLITE_INTEGER);
+  if (!row) return std::nullopt;
+  const sqlite3_int64 number = sqlite3_column_int64(row.get(), 0);
+  return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
+PrefsFile::Row PrefsFile::Find(const QString& key, int type) {
+  Row row = Query("SELECT value FROM prefs WHERE key = ?", key);
+  if (row && sqlite3_column_type(row.get(), 0) != type) row.reset();
+  return row;
+}
+
+bool PrefsFile::Write(const Changes& changes) {
+  const auto write = [this](const auto& change) { return WriteEntry(change.first, change.second); };
+  if (Run("BEGIN IMMEDIATE") && (!changes.clear_first || Run("DELETE FROM prefs")) &&
+      std::ranges::all_of(changes.entries, write) && Run("COMMIT")) {
+    return true;
+  }
+  qCritical().noquote() << "Saving failed:" << LastError();
+  if (!sqlite3_get_autocommit(handle_)) Run("ROLLBACK");
+  Run("PRAGMA wal_checkpoint");  // The next write can then reuse the room that the log has.
+  return false;
+}
+
+bool PrefsFile::WriteEntry(const QString& key, const Entry& entry) {
+  constexpr const char* kUpsert = "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)";
+  if (const auto* text = std::get_if<QString>(&entry)) return Run(kUpsert, key, *text);
+  if (const auto* number = std::get_if<int>(&entry)) return Run(kUpsert, key, *number);
+  return Run("DELETE FROM prefs WHERE key = ?", key);
+}
+
+QString PrefsFile::LastError() const { return sqlite3_errmsg(handle_); }
+
+}  // namespace korvel

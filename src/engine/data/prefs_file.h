@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace korvel {
+
+// The SQLite file behind a KeyValueStore, readable by its owner alone.
+class PrefsFile {
+ public:
+  struct Removed {};
+  using Entry = std::variant<Removed, int, QString>;
+
+  struct Changes {
+    bool IsEmpty() const { return !clear_first && entries.empty(); }
+
+    bool clear_first = false;
+    std::map<QString, Entry> entries;
+  };
+
+  // Throws FatalError, leaving the file as it is, when it cannot be opened or read.
+  explicit PrefsFile(const QString& path);
+  ~PrefsFile();
+  Q_DISABLE_COPY_MOVE(PrefsFile)
+
+  bool Has(const QString& key);
+  std::optional<QString> GetText(const QString& key);
+  std::optional<int> GetInt(const QString& key);
+
+  // All of them, durably; or else none, and the reason is logged.
+  bool Write(const Changes& changes);
+
+ private:
+  // A statement at its first row, if it has one. Letting go of it readies it for its next use.
+  using Row = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+  enum class Access { kShared, kExclusive, kReadOnly };
+
+  // Why the file cannot be used in that way, if it cannot.
+  std::optional<QString> Open(const QString& path, Access access);
+  void Close();
+  Row Find(const QString& key, int type);
+  bool WriteEntry(const QString& key, const Entry& entry);
+  template <class... Args>
+  Row Prepare(const char* sql, const Args&... args);
+  template <class... Args>
+  Row Query(const char* sql, const Args&... args);
+  template <class... Args>
+  bool Run(const char* sql, const Args&... args);
+  QString LastError() const;
+
+  sqlite3* handle_ = nullptr;
+  std::map<const char*, sqlite3_stmt*> prepared_;  // By the address of the literal.
+};
+
+}  // namespace korvel
