@@ -16,6 +16,7 @@ void Shape(const QString& text) {
 
 void ReckonGift(const UserInfoResponseModel& account) {
   const InviteGift gift = UnpaidInviteGift(account, {.GiftTokens = {"paid"}});
+  Require(gift.coins != std::numeric_limits<int>::min(), "a gift can be negated");
   Require(std::abs(gift.coins) <= std::abs(account.invite_coin_gifts), "no gift is overpaid");
   if (account.coin_tokens.empty()) return;
   const WalletClass paid{.UnreportedCoinTokens = gift.tokens, .GiftTokens = {"paid"}};
