@@ -62,7 +62,7 @@ Blocker {
                 width: parent.width - 44
                 text: root.text
                 textFormat: Text.PlainText
-                font { family: Theme.bodyFont; pixelSize: 26 }
+                font { family: Theme.bodyFont; bold: true; pixelSize: 30 }
                 color: Theme.lapis
                 horizontalAlignment: Text.AlignHCenter
                 lineHeight: 0.8

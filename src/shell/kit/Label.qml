@@ -42,14 +42,13 @@ LabelBase {
 
         Text {
             id: face
-            readonly property string family: label.heading ? Theme.headingFont : /[۰-۹]/.test(text) ? Theme.numberFont : Theme.bodyFont
             // By the baseline, since the fonts' own boxes are far taller than their letters.
             y: lineHeight / 2 + label.pixelSize * 0.24 - baselineOffset
             text: label.displayText
             textFormat: Text.PlainText
-            font.family: family
+            font.family: label.heading ? Theme.headingFont : Theme.bodyFont
             font.bold: true
-            font.pixelSize: Math.max(1, label.pixelSize * (family === Theme.bodyFont ? Theme.bodyFontScale : 1))
+            font.pixelSize: Math.max(1, label.pixelSize * (label.heading ? 1 : Theme.bodyFontScale))
             color: label.color
             horizontalAlignment: Text.AlignHCenter
             lineHeightMode: Text.FixedHeight

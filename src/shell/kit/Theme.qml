@@ -22,9 +22,9 @@ QtObject {
     readonly property color shadow: "#500C1B40"
     readonly property color shade: "#B8081330"
 
-    // Not Noto Sans Arabic: Debian 12 ships it with the three dots of peh upside down.
-    readonly property string bodyFont: "Noto Naskh Arabic"
-    readonly property real bodyFontScale: 1.14  // Its letters are small for their size.
-    readonly property string numberFont: "Noto Sans Arabic"  // The body font's 4, 6 and 7 are not Persian.
+    // Not Noto: as Debian 12 ships them, the Sans has the dots of peh upside down and the Naskh
+    // draws Urdu digits. Both faces here have Persian digits, Latin letters and punctuation.
+    readonly property string bodyFont: "Nazli"
+    readonly property real bodyFontScale: 1.24  // Its letters are small for their size.
     readonly property string headingFont: "Titr"
 }
