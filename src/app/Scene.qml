@@ -10,6 +10,7 @@ Game.Linker {
     menuHandler: menuManager
     dialogBox: messageMenu
     message: messageManager
+    inviteMg: invitionManager
     loadPanel: loadingPanel
     onlineLoadPanel: onlineLoadingPanel
     uiButton: topBar.buttonHandler
@@ -57,6 +58,7 @@ Game.Linker {
     Game.GameManager { id: gameManager }
     Game.MenuManager { id: menuManager; rootInsantiate: popups }
     Game.MessageManager { id: messageManager }
+    Game.InvitionManager { id: invitionManager; sharePic: "menu/share" }
     Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
     Game.ExtraWordHandler { id: extraWordHandler }
     NotificationHelper { id: notificationHelper }

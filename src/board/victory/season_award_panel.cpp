@@ -2,6 +2,7 @@
 
 #include "board/map/map_handler.h"
 #include "shell/chrome/ui_btn_handler.h"
+#include "shell/invitations/invition_manager.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/profile_helper.h"
 #include "shell/profile/soomla_access.h"
@@ -92,7 +93,9 @@ void SeasonAwardPanel::ShowButtons(bool show) {
   ShareBtn->setVisible(show);
 }
 
-void SeasonAwardPanel::ShareBtnClick() { /*SHARE*/
+void SeasonAwardPanel::ShareBtnClick() {
+  Linker::Link->InviteMg->ShareBtnClick("endOfSeason",
+                                        Weak(this, &SeasonAwardPanel::FinishShowAward));
 }
 
 void SeasonAwardPanel::FinishShowAward() {

@@ -14,7 +14,10 @@ void Button::SetInteractable(bool interactable) {
   emit interactableChanged();
 }
 
-void Button::mousePressEvent(QMouseEvent*) { SetPressed(interactable_); }
+void Button::mousePressEvent(QMouseEvent*) {
+  forceActiveFocus();  // Ends typing, which would otherwise go on under whatever opens next.
+  SetPressed(interactable_);
+}
 
 void Button::mouseMoveEvent(QMouseEvent* event) {
   SetPressed(interactable_ && contains(event->position()));

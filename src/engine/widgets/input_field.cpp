@@ -1,10 +1,15 @@
 #include "engine/widgets/input_field.h"
 
 namespace korvel {
+namespace {
+
+constexpr int kLongestText = 1000;
+
+}  // namespace
 
 void InputField::SetText(const QString& text) {
   QString kept;
-  for (QChar c : text) {
+  for (QChar c : text.left(kLongestText)) {
     if (c.isDigit() && !multi_line_) c = QChar(u'0' + c.digitValue());
     if (Allows(c)) kept += c;
   }

@@ -21,7 +21,9 @@ class InputField : public Component {
   const QString& Text() const { return text_; }
   // Drops what the content type does not allow. Where digits are data, Persian ones become ASCII.
   void SetText(const QString& text);
+  const QString& Placeholder() const { return placeholder_; }
   void SetPlaceholder(const QString& shaped_text);
+  ContentType GetContentType() const { return content_type_; }
   void SetContentType(ContentType type);
   void SetMultiLine(bool multi_line);
 

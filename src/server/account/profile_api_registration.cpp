@@ -10,6 +10,7 @@
 #include "server/start/network_manager.h"
 #include "shell/backup/backup_handler.h"
 #include "shell/dialog/message_menu.h"
+#include "shell/invitations/invition_menu.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/messages/message_manager.h"
 #include "shell/profile/profile.h"
@@ -98,6 +99,10 @@ void ProfileAPI::ShowRecoverMessage(const UserInfoResponseModel& response) {
 }
 
 void ProfileAPI::TakeNewAccount(const UserInfoResponseModel& response) {
+  // Open, not on top: the dialog that led to this request may still be closing over it.
+  if (response.invite_coin_gifts != 0 && InvitionMenu::IsOpen()) {
+    return OnRegisterByInviter(response);
+  }
   OnRegister(response);
   OnRegisterProcessFinish(true, false);
 }
@@ -140,7 +145,11 @@ void ProfileAPI::OnRegisterByInviterFinish() {
                  LanguageManager::GetText(Texts::Prof_GiftCoinAdded) + ' ' +
                  QString::number(RegisterByInviter()),
       // Not on the answer: until the dialog has closed, it covers the menu that has to go.
-      .on_close = [] { OnRegisterProcessFinish(true, false); },
+      .on_close =
+          [] {
+            InvitionMenu::Instance->OnFinish();
+            OnRegisterProcessFinish(true, false);
+          },
   });
 }
 

@@ -15,6 +15,7 @@ inline constexpr int kHttpBadRequest = 400;
 inline constexpr int kHttpUnauthorized = 401;
 inline constexpr int kHttpForbidden = 403;
 inline constexpr int kHttpNotFound = 404;
+inline constexpr int kHttpConflict = 409;
 
 struct ResponseStatusClass {
   bool OkStatus() const { return ResponseCode / 100 == 2; }

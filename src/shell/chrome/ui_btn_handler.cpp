@@ -4,6 +4,7 @@
 #include "board/level/level_manager.h"
 #include "engine/core/runtime.h"
 #include "rewards/shop/shop_menu.h"
+#include "shell/account/profile_menu.h"
 #include "shell/backup/backup_handler.h"
 #include "shell/dialog/exit_menu.h"
 #include "shell/dialog/message_menu.h"
@@ -44,10 +45,17 @@ void UiBtnHandler::QuiteGame() {
 }
 
 void UiBtnHandler::ShowSubmitIdentityPromt() {
+  const auto ask_for_email_on_ok = [](bool ok) {
+    if (!ok) return;
+    Linker::Link->DialogBox->CloseMenu({}, /*force_close=*/true);
+    ProfileMenu::InitAndShowMenu({}, {}, /*close_on_ok=*/true);
+    ProfileMenu::Instance->ShowOnlyEmail();
+  };
   Linker::Link->DialogBox->Show({
       .message = Fa::FaConvertWithLine(
           "جهت حفظ و بازیابی اطلاعات خود در>بازی لطفا ایمیل خود را ثبت نمایید."),
       .type = DialogBoxTypeEnum::Confirm,
+      .callback = ask_for_email_on_ok,
       .confirm_btn_label = "ثبت ایمیل-بعدا",
       .font_size = kIdentityPromptFontSize,
   });

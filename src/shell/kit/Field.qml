@@ -5,50 +5,73 @@ import Korvel.Engine
 FieldBase {
     id: field
 
+    readonly property Item editor: multiLine ? pageEditor : lineEditor
+
+    // Shows the field's text, which may lack some of what was typed, and keeps the cursor's place.
+    function follow() {
+        if (editor.text === text)
+            return
+        const behindCursor = editor.length - editor.cursorPosition
+        editor.text = text
+        editor.cursorPosition = Math.max(0, editor.length - behindCursor)
+    }
+
     width: parent.width
     height: multiLine ? 230 : Theme.touchSize
-    onTextChanged: editor.follow()
+    onTextChanged: follow()
+    onEditorChanged: follow()
+    onActiveFocusChanged: if (activeFocus) editor.forceActiveFocus()
     onVisibleChanged: if (!visible) editor.focus = false
 
     Rectangle {
         anchors.fill: parent
         radius: 22
-        border { width: 3; color: editor.activeFocus ? Theme.turquoise : Theme.bronze }
+        border { width: 3; color: field.editor.activeFocus ? Theme.turquoise : Theme.bronze }
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.parchment }
-            GradientStop { position: 0.22; color: "white" }
+            GradientStop { position: 20 / field.height; color: "white" }
         }
     }
     Label {
         visible: field.text === ""
-        anchors { right: parent.right; rightMargin: 24 }
-        width: Math.min(implicitWidth, field.width - 48)
+        anchors { right: parent.right; rightMargin: 30 }
+        width: Math.min(implicitWidth, field.width - 60)
         height: Theme.touchSize
         text: field.placeholder
         fontSize: 28
         color: Theme.stone
     }
     TextInput {
-        id: editor
-
-        // The field may refuse some of what was typed.
-        function follow() {
-            if (text !== field.text)
-                text = field.text
-        }
-
-        anchors { fill: parent; margins: 4 }
-        leftPadding: 20
-        rightPadding: 20
+        id: lineEditor
+        visible: !field.multiLine
+        anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
         clip: true
         font { family: Theme.bodyFont; pixelSize: 30 }
         color: Theme.lapis
         selectionColor: Theme.turquoise
         selectByMouse: true
-        maximumLength: 1000
-        horizontalAlignment: field.multiLine || text === "" ? TextInput.AlignRight : TextInput.AlignHCenter
-        verticalAlignment: field.multiLine ? TextInput.AlignTop : TextInput.AlignVCenter
-        wrapMode: field.multiLine ? TextInput.Wrap : TextInput.NoWrap
-        onTextEdited: { field.text = text; follow() }
+        horizontalAlignment: text === "" ? TextInput.AlignRight : TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        onTextEdited: { field.text = text; field.follow() }
+    }
+    Item {
+        visible: field.multiLine
+        anchors { fill: parent; margins: 20; topMargin: 12; bottomMargin: 12 }
+        clip: true
+
+        TextEdit {
+            id: pageEditor
+            y: Math.min(0, parent.height - cursorRectangle.bottom)
+            width: parent.width
+            height: Math.max(parent.height, contentHeight)
+            font: lineEditor.font
+            color: lineEditor.color
+            selectionColor: lineEditor.selectionColor
+            selectByMouse: true
+            textFormat: TextEdit.PlainText
+            horizontalAlignment: TextEdit.AlignRight
+            wrapMode: TextEdit.Wrap
+            onTextChanged: if (field.multiLine) { field.text = text; field.follow() }
+        }
     }
 }

@@ -67,6 +67,10 @@ void PopUpDialogBoxMenuBase::OnCancelClick() {
   if (!Tweening() && !lock_cancel_and_back_) GiveAnswer(false, /*close=*/true);
 }
 
+void PopUpDialogBoxMenuBase::AnswerAndStay(bool ok) {
+  if (!Tweening()) GiveAnswer(ok, /*close=*/false);
+}
+
 void PopUpDialogBoxMenuBase::GiveAnswer(bool ok, bool close) {
   close_is_due_ = close;
   if (const Answer callback = Callback) callback(ok);  // A copy: it may replace itself.

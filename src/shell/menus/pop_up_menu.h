@@ -60,6 +60,7 @@ class PopUpDialogBoxMenuBase : public PopUpMenuBase {
  protected:
   // Ends the previous showing, if there is one, so that whoever waits for its close hears of it.
   void MakeWay();
+  void AnswerAndStay(bool ok);
   void OnClose() override;
 
  private:

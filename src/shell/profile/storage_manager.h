@@ -40,6 +40,7 @@ class StorageManager {
   static constexpr char NewOnlineProfile[] = "nop";
   static constexpr char CrossyStartState[] = "crss";
   static constexpr char GiftTokens[] = "gt";
+  static constexpr char UnredeemedGiftCodes[] = "ugc";
   static constexpr char OnlineGame[] = "onlg";
   static constexpr char SpecialOfferProfile[] = "spop";
   static constexpr char UnreportedCoinTokens[] = "urgt";

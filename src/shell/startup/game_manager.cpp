@@ -9,6 +9,7 @@
 #include "server/analytics/analytics_manager.h"
 #include "server/analytics/korvel_build_info.h"
 #include "shell/content/content.h"
+#include "shell/entrance/enterance_account_check_menu.h"
 #include "shell/legacy/old_profile_helper.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/menus/menu_manager.h"
@@ -46,7 +47,7 @@ void GameManager::OnStart() {
 
 void GameManager::CheckStartGame() {
   if (FirstStart) {
-    OnFirstStartFinish();
+    EnteranceAccountCheckMenu::Show();
   } else {
     MenuManager::Instance->SetLockBack(true);
     StartGame();

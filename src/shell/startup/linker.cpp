@@ -31,6 +31,7 @@
 #include "shell/chrome/top_bar_handler.h"
 #include "shell/chrome/ui_btn_handler.h"
 #include "shell/dialog/message_menu.h"
+#include "shell/invitations/invition_manager.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/messages/message_manager.h"
 #include "shell/notifications/notification_helper.h"

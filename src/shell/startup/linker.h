@@ -18,6 +18,7 @@ class DailyRewardHelper;
 class ExtraWordHandler;
 class GameManager;
 class IngameAnimationAndUiController;
+class InvitionManager;
 class LearnManager;
 class LevelMenu;
 class LevelManager;
@@ -52,6 +53,7 @@ class Linker : public Component {
   Q_PROPERTY(korvel::MenuManager* menuHandler MEMBER MenuHandler REQUIRED)
   Q_PROPERTY(korvel::MessageMenu* dialogBox MEMBER DialogBox REQUIRED)
   Q_PROPERTY(korvel::MessageManager* message MEMBER Message REQUIRED)
+  Q_PROPERTY(korvel::InvitionManager* inviteMg MEMBER InviteMg REQUIRED)
   Q_PROPERTY(korvel::LoadingPanel* loadPanel MEMBER LoadPanel REQUIRED)
   Q_PROPERTY(korvel::LoadingPanel* onlineLoadPanel MEMBER OnlineLoadPanel REQUIRED)
   Q_PROPERTY(korvel::UiBtnHandler* uiButton MEMBER UiButton REQUIRED)
@@ -104,6 +106,7 @@ class Linker : public Component {
   MenuManager* MenuHandler = nullptr;
   MessageMenu* DialogBox = nullptr;
   MessageManager* Message = nullptr;
+  InvitionManager* InviteMg = nullptr;
   LoadingPanel* LoadPanel = nullptr;
   LoadingPanel* OnlineLoadPanel = nullptr;
   UiBtnHandler* UiButton = nullptr;

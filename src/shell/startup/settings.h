@@ -34,6 +34,19 @@ struct Settings {
   QString LocalMessage;  // Salt of the registration proof.
 
   QString PartnerPageUrl;
+  QString TermsOfServiceUrl;
+  QString PrivacyPolicyUrl;
+
+  // The game's page on each app store.
+  QString MyketGamePageUrl;
+  QString GooglePlayGamePageUrl;
+  QString iOSGamePageUrl;
+
+  QString SupportPhoneNumber;
+  QString SupportEmailAddress;
+  QString SupportBaleUrl;
+  QString SupportEitaaUrl;
+  QString SupportRubikaUrl;
 
   // Other apps: their web addresses, without a closing slash, and their package ids.
   QString StoreUrl;
@@ -47,9 +60,11 @@ struct Settings {
 
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK, MusicName,
-                MusicalName, ShowLoading, LocalMessage, PartnerPageUrl, StoreUrl, InstagramUrl,
-                TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage, GooglePlayPackage,
-                MyketPackage)
+                MusicalName, ShowLoading, LocalMessage, PartnerPageUrl, TermsOfServiceUrl,
+                PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl,
+                SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl,
+                SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl, TelegramPackage,
+                InstagramPackage, BazaarPackage, GooglePlayPackage, MyketPackage)
 };
 
 }  // namespace korvel

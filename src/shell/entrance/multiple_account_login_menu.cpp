@@ -1,0 +1,16 @@
+#include "shell/entrance/multiple_account_login_menu.h"
+
+#include "shell/backup/backup_handler.h"
+#include "shell/entrance/enterance_account_check_menu.h"
+
+namespace korvel {
+
+void MultipleAccountLoginMenu::OnLoginByEmailClick() {
+  EnteranceAccountCheckMenu::Instance->StartEmailLoginProcess();
+}
+
+void MultipleAccountLoginMenu::OnLoginWidoutEmailClick() {
+  BackupHandler::RestoreAccount(EnteranceAccountCheckMenu::Instance->CacheResponse);
+}
+
+}  // namespace korvel

@@ -1,0 +1,20 @@
+import QtQuick
+import Korvel.Engine
+import Korvel.Game as Game
+
+Game.LanguageMenu {
+    rootObject: panel
+
+    Shade { panel: panel }
+
+    PopUpPanel {
+        id: panel
+        title: "انتخاب زبان"
+
+        Picture { source: "mascot/ruvik"; width: parent.width; height: 260 }
+        ButtonRow {
+            PushButton { handler: "OnSelectLanguage"; handlerId: 0; caption: "فارسی" }
+            PushButton { handler: "OnSelectLanguage"; handlerId: 1; caption: "English"; color: Theme.cobalt }
+        }
+    }
+}
