@@ -3,6 +3,7 @@
 #include "online/online_manager.h"
 #include "shell/dialog/message_menu.h"
 #include "shell/intents/intent_manager.h"
+#include "shell/invitations/invition_manager.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/messages/message_events.h"
 #include "shell/messages/message_rules.h"
@@ -30,7 +31,7 @@ void OpenLink(const QString& url) {
 
 void Share(int id, const QString& text) {
   TrackMessage("share:", id);
-  IntentManager::SharePicture("menu/share", SocialNetworkType::None, text);
+  IntentManager::SharePicture(Linker::Link->InviteMg->SharePic, SocialNetworkType::None, text);
 }
 
 void EnterOnline(int id) {
