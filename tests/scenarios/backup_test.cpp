@@ -67,6 +67,8 @@ TEST_F(BackupScenario, AReinstalledGameGetsItsProgressBack) {
   Stop();
   QDir(options.runtime.data_dir).removeRecursively();
   Start();
+  Tap("NewAccount");  // The server knows better.
+  Tap("OnRejectClick");
   WaitForMenu("MessageMenu");
   Shot("restore_prompt");
   AnswerDialog(Texts::Prof_YourData, true);

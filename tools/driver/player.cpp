@@ -24,8 +24,11 @@ bool IsOn(const QString& menu) {
 void Player::OpenCurrentLevel() {
   const GameProfileClass& progress = CurrentProfile().Game;
   const QStringList way{QString("CallBtn#%1").arg(progress.LevelId),
-                        QString("SeasonClickBtn#%1").arg(progress.SeasonId), "NextMapBtn",
-                        "PlayGameBtn"};
+                        QString("SeasonClickBtn#%1").arg(progress.SeasonId),
+                        "NextMapBtn",
+                        "PlayGameBtn",
+                        "NewAccount",
+                        "OnRejectClick"};
   Until(
       "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(way); });
 }

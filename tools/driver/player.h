@@ -13,7 +13,7 @@ class Player {
  public:
   explicit Player(Driver& driver) : driver_(driver) {}
 
-  // From the main menu, the map or the level select to the first level not yet won.
+  // From the entrance, the main menu, the map or the level select to the first level not yet won.
   void OpenCurrentLevel();
   // Does what the running lesson asks, if there is one. The first lesson wins its level, and the
   // jar's leaves the jar open.

@@ -29,7 +29,7 @@ void SaveUnredeemedCodes(const QStringList& codes) {
 
 void PayOnce(const QString& code, int coins) {
   QStringList unredeemed = UnredeemedCodes();
-  if (unredeemed.contains(code)) return;
+  if (unredeemed.contains(code, Qt::CaseInsensitive)) return;
   const StorageManager::Transaction together;
   SaveUnredeemedCodes(unredeemed << code);
   SoomlaAccess::SetCoin(coins, /*update_label=*/true, /*add=*/true);
