@@ -119,6 +119,16 @@ TEST_F(VictoryScenario, ThePagesLastSeasonOpensTheGate) {
   Play("tap NextMapBtn; tap SeasonClickBtn#4");
 }
 
+TEST_F(VictoryScenario, SharingAnAwardLeadsOnToTheNextSeason) {
+  FinishSeason(2, 9);
+  for (const char* button :
+       {"ContinueHandelBtn", "ShareBtnClick", "CloseShareSheet", "OnOkClick"}) {
+    Tap(button);
+  }
+  Tap("SeasonClickBtn#3");
+  EXPECT_THAT(analytics->design_events, testing::Contains("invite:endOfSeason"));
+}
+
 TEST_F(VictoryScenario, TheLastSeasonHasItsAwardAndLeadsNowhere) {
   FinishSeason(7, 19);
   LeaveAward();
