@@ -46,7 +46,7 @@ FieldBase {
         visible: !field.multiLine
         anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
         clip: true
-        font { family: Theme.bodyFont; pixelSize: 30 }
+        font { family: Theme.bodyFont; pixelSize: Math.round(32 * Theme.bodyFontScale) }
         color: Theme.lapis
         selectionColor: Theme.turquoise
         selectByMouse: true
