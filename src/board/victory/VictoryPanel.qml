@@ -49,7 +49,7 @@ Game.VictoryPanel {
             id: reward
             x: 130; y: 670; width: 220; height: 220
 
-            Picture { id: coins; source: "ui/coin_pile"; x: 10; y: 70; width: 200; height: 150 }
+            Picture { id: coins; source: "ui/coin_pile"; x: 10; y: 56; width: 200; height: 150 }
             Label { id: amount; heading: true; width: parent.width; height: 74; fontSize: 52; color: Theme.bronze }
         }
         Label { id: replay; anchors.fill: reward; caption: "باز هم\nآفرین!"; heading: true; fontSize: 50 }

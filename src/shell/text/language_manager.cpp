@@ -33,8 +33,8 @@ QString WithQuotesTurned(QString text) {
 QString StoredText(const Row& row) {
   const QString text = row.text.toString();
   if (row.kind == Kind::kRaw) return text;
-  return row.kind == Kind::kLines ? Fa::FaConvertWithLine(text)
-                                  : Fa::faConvert(WithQuotesTurned(text));
+  const QString turned = WithQuotesTurned(text);
+  return row.kind == Kind::kLines ? Fa::FaConvertWithLine(turned) : Fa::faConvert(turned);
 }
 
 QStringList BuildTable() {
