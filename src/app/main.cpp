@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -8,6 +9,7 @@
 #include "engine/core/fatal_error.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/sprite.h"
+#include "shell/main_menu/main_menu.h"
 
 namespace korvel {
 namespace {
@@ -15,6 +17,18 @@ namespace {
 constexpr QSize kSmallestWindow(270, 480);
 constexpr QSize kIconSize(128, 128);
 constexpr int kTitleBarHeight = 48;
+
+Q_LOGGING_CATEGORY(StartLog, "korvel.start", QtWarningMsg)
+
+// For whoever times the start: QT_LOGGING_RULES=korvel.start.info=true.
+void LogMainMenusFirstFrame() {
+  if (!StartLog().isInfoEnabled()) return;
+  QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, [logged = false]() mutable {
+    if (logged || !MainMenu::Instance || !MainMenu::Instance->IsActive()) return;
+    logged = true;
+    qCInfo(StartLog, "main menu: first frame drawn");
+  });
+}
 
 void ShowWindow() {
   QQuickWindow& window = Stage::Get().Window();
@@ -35,6 +49,7 @@ int Play(int argc, char** argv) {
   const QGuiApplication application(argc, argv);
   const Session session(options);
   if (!has_display) throw FatalError("there is no display to open a window on");
+  LogMainMenusFirstFrame();
   ShowWindow();
   return QGuiApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QThread>
 
 #include "board/coins/coins_ingame_panel.h"
@@ -92,8 +93,16 @@ Driver::Driver(SessionOptions options) : session_(Stepped(std::move(options))) {
   StepFrame();
 }
 
-// Frames are drawn only for Shot: drawing each one would be slower than real time.
-bool Driver::eventFilter(QObject*, QEvent* event) { return event->type() == QEvent::UpdateRequest; }
+// Frames are drawn only on demand: drawing each one would be slower than real time.
+bool Driver::eventFilter(QObject*, QEvent* event) {
+  return event->type() == QEvent::UpdateRequest && !drawing_;
+}
+
+void Driver::Draw() {
+  const QScopedValueRollback drawing(drawing_, true);
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(&Stage::Get().Window(), &request);
+}
 
 DriverReport Driver::Run(const QString& line) {
   const QString trimmed = line.trimmed();

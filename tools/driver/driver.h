@@ -51,6 +51,7 @@ class Driver : public QObject {
   void ReleaseAt(QPointF point) { SendPointer(QEvent::MouseButtonRelease, point); }
   void PressKey(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
   void StepFrame();
+  void Draw();  // Into the window, as play does after every frame.
 
   standin::StandIn* StandIn() { return session_.StandIn(); }
 
@@ -61,6 +62,7 @@ class Driver : public QObject {
   void TapAt(QPointF point);
 
   Session session_;
+  bool drawing_ = false;
 };
 
 }  // namespace korvel
