@@ -9,7 +9,8 @@
 namespace korvel {
 namespace {
 
-constexpr qsizetype kUnusedPixelBudget = 5'000'000;
+// A background and what stands on it. More than that showed as memory growing from level to level.
+constexpr qsizetype kUnusedPixelBudget = 1'500'000;
 
 // Multiplies, so that a white drawing takes the colour and a coloured one keeps its shading.
 void Tint(QImage& image, const QColor& tint) {
