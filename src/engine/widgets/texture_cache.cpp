@@ -9,8 +9,7 @@
 namespace korvel {
 namespace {
 
-// A background and what stands on it. More than that showed as memory growing from level to level.
-constexpr qsizetype kUnusedPixelBudget = 1'500'000;
+constexpr qsizetype kUnusedPixelBudget = 5'000'000;
 
 // Multiplies, so that a white drawing takes the colour and a coloured one keeps its shading.
 void Tint(QImage& image, const QColor& tint) {
