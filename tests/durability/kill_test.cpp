@@ -12,6 +12,7 @@
 #include "server/account/profile_api.h"
 #include "shell/backup/backup_document.h"
 #include "shell/content/content.h"
+#include "support/environment.h"
 #include "support/files.h"
 #include "support/game_test.h"
 
@@ -26,10 +27,6 @@ constexpr int kWordsInJar = 60;
 constexpr int kMostMoves = 600;
 constexpr int kDefaultKills = 5;
 constexpr int kMostWritesBetweenKills = 80;
-
-int FromEnvironment(const char* name, int otherwise) {
-  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
-}
 
 int LevelsWon(const GameProfileClass& game) {
   return game.SeasonId > kFirstSeason ? 1 + game.LevelId : 0;

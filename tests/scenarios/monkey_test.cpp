@@ -1,0 +1,284 @@
+// Random play against servers that fail at random, in rounds that each begin on a new device.
+// KORVEL_MONKEY_STEPS is the number of steps from each starting profile, and KORVEL_MONKEY_SEED the
+// first round's seed. A round plays again from its seed, as far as replies come in the same frames.
+
+#include <iostream>
+#include <random>
+
+#include "board/tutorial/learn_manager.h"
+#include "driver/swipe_plan.h"
+#include "engine/core/frame_clock.h"
+#include "engine/scene/stage.h"
+#include "shell/content/content.h"
+#include "support/environment.h"
+#include "support/player_test.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kDefaultSteps = 150;
+constexpr int kStepsPerRound = 500;
+constexpr int kStepsBetweenChecks = 125;
+constexpr int kMostMovesToGetOn = 100;
+constexpr int kMovesToTell = 40;
+constexpr double kFailingShare = 0.25;
+constexpr char kAddress[] = "sara@example.com";
+constexpr char kGiftCode[] = "nowruz";
+
+struct Beginning {
+  const char* name;
+  void (*edit)(Profile&);  // Null when nothing is saved yet.
+};
+
+void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
+
+void PlaceAt(Profile& profile, int season_id, int level_id) {
+  profile.Game.SeasonId = profile.Game.LastSeenSeasonId = season_id;
+  profile.Game.LevelId = level_id;
+  for (int id = 0; id < LearnManager::LearnCount; ++id) profile.Game.LearnedId.push_back(id);
+}
+
+int SeasonCount() { return static_cast<int>(LoadGameInfo().Seasons.size()); }
+
+const Beginning kBeginnings[] = {
+    {"FirstStart", nullptr},
+    {"MidTutorial",
+     [](Profile& profile) {
+       profile.Game.LevelId = 1;
+       profile.Game.LearnedId = {0};
+     }},
+    {"FullJar",
+     [](Profile& profile) {
+       PlaceAt(profile, 2, 1);
+       profile.Game.FoundExtraWordCount = 60;
+     }},
+    {"NoCoins",
+     [](Profile& profile) {
+       PlaceAt(profile, 1, 2);
+       profile.Wallet.Coin = 0;
+     }},
+    {"LastLevel",
+     [](Profile& profile) {
+       const int last = SeasonCount() - 1;
+       PlaceAt(profile, last, static_cast<int>(LoadSeasonDatabase(last)->Levels.size()) - 1);
+     }},
+    {"AllFinished", [](Profile& profile) { PlaceAt(profile, SeasonCount(), 0); }},
+};
+
+class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beginning> {
+ protected:
+  MonkeyScenario() {
+    before_scene = [this](Platform&, standin::StandIn* stand_in) {
+      stand_in->PatchStartReply("{}");
+      stand_in->AddGiftCode(kGiftCode, 50);
+      stand_in->FailAtRandom(random_(), kFailingShare);
+    };
+  }
+
+  void PlayRound(int seed, int steps) {
+    random_.seed(seed);
+    options.runtime.seed = seed;
+    moves_.clear();
+    UseDevice(QString::number(seed));
+    if (GetParam().edit) GivenProfile(GetParam().edit);
+    Start();
+    for (int step = 1; step <= steps && !HasFailure(); ++step) {
+      MakeRandomMove();
+      RestartIfQuit();
+      EXPECT_GE(CurrentProfile().Wallet.Coin, 0);
+      if (step % kStepsBetweenChecks == 0 || step == steps) ExpectAWayOn();
+    }
+    ASSERT_FALSE(HasFailure()) << "Seed " << seed << ", after:\n"
+                               << moves_.join('\n').toStdString();
+  }
+
+ private:
+  void MakeRandomMove() {
+    using Move = void (MonkeyScenario::*)();
+    static constexpr std::pair<int, Move> kWeightedMoves[] = {
+        {32, &MonkeyScenario::TapAButton},  {14, &MonkeyScenario::TapAnywhere},
+        {14, &MonkeyScenario::SwipeAWord},  {3, &MonkeyScenario::SwipeWithInterruption},
+        {4, &MonkeyScenario::DragAnywhere}, {6, &MonkeyScenario::TypeSomething},
+        {5, &MonkeyScenario::PressBack},    {4, &MonkeyScenario::PauseAndResume},
+        {18, &MonkeyScenario::WaitAMoment}};
+    int percent = Below(100);
+    for (const auto& [weight, move] : kWeightedMoves) {
+      if ((percent -= weight) < 0) return (this->*move)();
+    }
+  }
+
+  // Half of the taps head for a level, or few rounds would ever play one.
+  void TapAButton() {
+    const std::vector<QString> buttons = Now().buttons;
+    if (buttons.empty()) return WaitAMoment();
+    const QStringList to_a_level{QString("CallBtn#%1").arg(Progress().LevelId),
+                                 QString("SeasonClickBtn#%1").arg(Progress().SeasonId),
+                                 "PlayGameBtn"};
+    const auto onward = std::ranges::find_first_of(buttons, to_a_level);
+    Press(onward != buttons.end() && Below(2) == 0 ? *onward : OneOf(buttons));
+  }
+
+  void TapAnywhere() {
+    const QPointF point = AnyPoint();
+    Note(QString("tap at %1,%2").arg(point.x()).arg(point.y()));
+    driver->PressAt(point);
+    driver->ReleaseAt(point);
+  }
+
+  void DragAnywhere() {
+    Note("drag");
+    driver->PressAt(AnyPoint());
+    for (int turns = Below(4); turns >= 0; --turns) driver->MoveTo(AnyPoint());
+    driver->ReleaseAt(AnyPoint());
+  }
+
+  void SwipeAWord() {
+    if (!HasLetters()) return TapAButton();
+    Form(AnyWord());
+  }
+
+  void SwipeWithInterruption() {
+    const QList<QPointF> path = HasLetters() ? PlanSwipe(AnyWord()).path : QList<QPointF>();
+    if (path.empty()) return TapAButton();
+    Note("swipe, with the finger down during the next move");
+    driver->PressAt(path.front());
+    for (const QPointF point : path) driver->MoveTo(point);
+    Below(2) == 0 ? PressBack() : PauseAndResume();
+    driver->MoveTo(AnyPoint());
+    driver->ReleaseAt(path.back());
+  }
+
+  void TypeSomething() {
+    const std::vector<QString> fields = Now().fields;
+    if (fields.empty()) return TapAButton();
+    const QString code = QString::fromStdString(StandIn().LastMailedCode(kAddress));
+    const QString field = OneOf(fields);
+    const QString text = OneOf({kAddress, kAddress, code, code, kGiftCode, "", "۱۲۳ سلام",
+                                "<b>%1'\"\\&/../😀", QString(80, '9')});
+    Note("type " + field + ' ' + text);
+    driver->Type(field, text);
+  }
+
+  void PressBack() {
+    Note("back");
+    driver->Back();
+  }
+
+  void PauseAndResume() {
+    const int seconds = OneOf<int>({0, 5, 600, 90'000});
+    Note(QString("pause for %1 s").arg(seconds));
+    driver->SetPaused(true);
+    Runtime::Get().Clock().Skip(seconds);
+    driver->StepFrame();
+    driver->SetPaused(false);
+  }
+
+  void WaitAMoment() {
+    const double seconds = OneOf<double>({0.02, 0.05, 0.1, 0.25, 0.6});
+    Note(QString("wait %1").arg(seconds));
+    Wait(seconds);
+  }
+
+  // Someone sensible takes over, and must reach the main menu or find a word.
+  void ExpectAWayOn() {
+    Note("looking for a way on");
+    const QStringList ways_on{
+        "OnContinueClick", "OnCancelClick",     "ExitPopUp",     "ExitExtra",
+        "CloseShareSheet", "ContinueHandelBtn", "BackFinishBtn", "ExitLevelMenuBtn",
+        "OnRejectClick",   "NewAccount",        "AcceptBtn",     "OnBackPressed",
+        "ExitBtn",         "ExitMenu",          "OnOkClick",     "OnSelectLanguage#0",
+        "PreviousMapBtn"};
+    const QStringList taught{"Hint", "ShuffleChars", "ShopBtn", "ExtraWordBtnClick"};
+    for (int move = 0; move < kMostMovesToGetOn; ++move) {
+      const DriverReport screen = Now();
+      if (screen.menu == "MainMenu" && CanTap("PlayGameBtn")) return;
+      if (screen.menu == "LevelManager" && FindsAnAnswer()) return;
+      const QStringList wanted = Linker::Link->Learn->IsTeaching() ? ways_on + taught : ways_on;
+      const auto button = std::ranges::find_first_of(wanted, screen.buttons);
+      if (button != wanted.end()) {
+        Press(*button);
+      } else if (screen.menu != "LevelManager" && !screen.buttons.empty()) {
+        PressBack();
+      }
+      Wait(0.4);
+      RestartIfQuit();
+    }
+    ADD_FAILURE() << "No way on from " << ToJson(Now()).toStdString();
+  }
+
+  bool FindsAnAnswer() {
+    const DriverReport before = Now();
+    for (const QString& word : before.words) {
+      if (std::ranges::count(before.found, word) > 0) continue;
+      driver->Swipe(word);
+      if (Board().FoundWords.size() > before.found.size()) return true;
+    }
+    return false;
+  }
+
+  void RestartIfQuit() {
+    if (!Runtime::Get().HasQuit()) return;
+    Note("restart");
+    Start();
+  }
+
+  void Press(const QString& button) {
+    Note("tap " + button);
+    driver->Tap(button);
+  }
+
+  void Form(const QString& word) {
+    Note("swipe " + word);
+    driver->Swipe(word);
+  }
+
+  static bool HasLetters() { return Board().IsActive() && !Board().CurDesign.Words.empty(); }
+
+  // An answer, an extra word or junk.
+  QString AnyWord() {
+    const std::vector<QString> extras = SeasonExtras();
+    const int kind = Below(4);
+    if (kind == 0 && !extras.empty()) return OneOf(extras);
+    if (kind > 1) return OneOf(Board().CurDesign.Words);
+    QString letters = Board().CurDesign.MainWord;
+    std::shuffle(letters.begin(), letters.end(), random_);
+    return letters.left(1 + Below(letters.size()));
+  }
+
+  QPointF AnyPoint() {
+    const QQuickItem* canvas = Stage::Get().Canvas();
+    return canvas->mapToScene(QPoint{Below(canvas->width()), Below(canvas->height())});
+  }
+
+  int Below(int end) { return std::uniform_int_distribution(0, end - 1)(random_); }
+
+  template <class T = QString>
+  T OneOf(const std::vector<T>& choices) {
+    return choices[Below(choices.size())];
+  }
+
+  void Note(const QString& move) {
+    moves_ += move;
+    if (moves_.size() > kMovesToTell) moves_.removeFirst();
+  }
+
+  std::mt19937 random_;
+  QStringList moves_;
+};
+
+TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
+  int seed = FromEnvironment("KORVEL_MONKEY_SEED", 1);
+  int steps_left = FromEnvironment("KORVEL_MONKEY_STEPS", kDefaultSteps);
+  for (; steps_left > 0 && !HasFailure(); steps_left -= kStepsPerRound, ++seed) {
+    const int steps = std::min(steps_left, kStepsPerRound);
+    // Flushed, so that a crash still tells its seed.
+    std::cout << steps << " steps from seed " << seed << std::endl;
+    PlayRound(seed, steps);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, MonkeyScenario, testing::ValuesIn(kBeginnings),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace korvel
