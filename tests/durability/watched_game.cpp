@@ -58,7 +58,8 @@ void WatchedGame::Quit() {
 void WatchedGame::WatchUntil(const std::function<bool()>& done) {
   const QDeadlineTimer patience(kPatienceMs);
   while (!done()) {
-    Require(process_.state() == QProcess::Running, "the game ended by itself");
+    Require(process_.state() == QProcess::Running,
+            "the game ended by itself, with code or signal " + std::to_string(process_.exitCode()));
     Require(!patience.hasExpired(), "the game does not answer");
     if (!HasStopped()) {
       process_.waitForFinished(1);

@@ -3,6 +3,7 @@
 // first round's seed. A round plays again from its seed, as far as replies come in the same frames.
 
 #include <iostream>
+#include <map>
 #include <random>
 
 #include "board/tutorial/learn_manager.h"
@@ -10,6 +11,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
 #include "shell/content/content.h"
+#include "shell/menus/menu_manager.h"
 #include "support/environment.h"
 #include "support/player_test.h"
 
@@ -83,6 +85,8 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     if (GetParam().edit) GivenProfile(GetParam().edit);
     Start();
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
+      if (const MenuBase* top = MenuManager::Instance->GetActiveMenu())
+        ++steps_by_menu[top->ClassName()];
       MakeRandomMove();
       RestartIfQuit();
       EXPECT_GE(CurrentProfile().Wallet.Coin, 0);
@@ -91,6 +95,8 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     ASSERT_FALSE(HasFailure()) << "Seed " << seed << ", after:\n"
                                << moves_.join('\n').toStdString();
   }
+
+  std::map<QString, int> steps_by_menu;
 
  private:
   void MakeRandomMove() {
@@ -274,6 +280,9 @@ TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
     // Flushed, so that a crash still tells its seed.
     std::cout << steps << " steps from seed " << seed << std::endl;
     PlayRound(seed, steps);
+  }
+  for (const auto& [menu, steps] : steps_by_menu) {
+    std::cout << steps << " in " << menu.toStdString() << '\n';
   }
 }
 
