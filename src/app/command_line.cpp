@@ -5,6 +5,7 @@
 
 #include "app/settings_file.h"
 #include "engine/core/fatal_error.h"
+#include "engine/core/system_memory.h"
 
 namespace korvel {
 namespace {
@@ -49,6 +50,12 @@ bool PrepareQt() {
   qputenv("QSG_RENDER_LOOP", "basic");
   // Sub-pixel smoothing leaves coloured fringes on text that is scaled and turned.
   qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+  // Icons, letters and tiles share one atlas. By default it is as large as the window, and takes in
+  // pictures of half that size, which are better off with textures of their own.
+  qputenv("QSG_ATLAS_WIDTH", "1024");
+  qputenv("QSG_ATLAS_HEIGHT", "1024");
+  qputenv("QSG_ATLAS_SIZE_LIMIT", "256");
+  MapLargeBlocksApart();
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     if (!qEnvironmentVariableIsEmpty(variable)) return true;
   }

@@ -7,7 +7,7 @@ Game.CoinFlight {
     width: 160; height: 120
     coinAmount: amount.label
 
-    Picture { source: "ui/glow"; anchors.centerIn: parent; width: 240; height: 240; tint: Theme.gold }
+    Picture { source: "ui/glow"; anchors.centerIn: parent; width: 240; height: 240; tint: Theme.gold; detail: 0.5 }
     Picture { source: "ui/coin_pile"; anchors.fill: parent }
     Badge {
         id: amount

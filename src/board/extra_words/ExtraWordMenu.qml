@@ -32,7 +32,7 @@ Game.ExtraWordMenu {
             Item {
                 width: parent.width; height: 330
 
-                Picture { id: rays; source: "ui/rays"; anchors.centerIn: parent; width: 440; height: 440; tint: Theme.saffron }
+                Picture { id: rays; source: "ui/rays"; anchors.centerIn: parent; width: 440; height: 440; tint: Theme.saffron; detail: 0.5 }
                 Picture { id: jar; anchors.centerIn: parent; width: 260; height: 312; transformOrigin: Item.Bottom }
                 Particles { id: sparks; anchors.centerIn: jar; source: "ui/coin"; count: 18; speed: 520; gravity: 900; spread: 120; size: 44; lifeTime: 1.1 }
             }

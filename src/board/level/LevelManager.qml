@@ -74,7 +74,7 @@ Game.LevelManager {
         }
     }
 
-    Picture { id: background; anchors.fill: parent; stretch: true }
+    Picture { id: background; anchors.fill: parent; stretch: true; detail: 0.75 }
     Picture { id: table; y: 720; width: 720; height: 560 }
 
     AnswerFrame {

@@ -10,7 +10,7 @@ Game.ButtonOnSeasonPanel {
     numberLvl: number
     buttonImg: face
 
-    Picture { visible: level.current; source: "ui/glow"; anchors { fill: parent; margins: -34 } tint: Theme.saffron }
+    Picture { visible: level.current; source: "ui/glow"; anchors { fill: parent; margins: -34 } tint: Theme.saffron; detail: 0.5 }
     Item {
         id: face
         anchors.fill: parent

@@ -8,6 +8,6 @@ Game.MapHandler {
     rootMap: pages
     backdrop: scenery
 
-    Picture { id: scenery; anchors.fill: parent }
+    Picture { id: scenery; anchors.fill: parent; detail: 0.75 }
     Item { id: pages; anchors.fill: parent }
 }

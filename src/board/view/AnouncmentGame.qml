@@ -10,7 +10,7 @@ Game.AnouncmentGame {
     anouncmentString: ["آفرین", "عالی", "احسنت", "مرحبا", "گل کاشتی", "دست مریزاد", "محشر", "باریکلا"]
     anounceSound: [0, 1, 2, 3, 4, 5, 6, 7].map(index => "Praise_" + index)
 
-    Picture { source: "ui/rays"; anchors.fill: parent; tint: Theme.gold }
+    Picture { source: "ui/rays"; anchors.fill: parent; tint: Theme.gold; detail: 0.5 }
     Particles {
         id: confetti
         anchors.centerIn: parent

@@ -11,7 +11,7 @@ ButtonBase {
 
     width: 120; height: 144
 
-    Picture { visible: button.full; source: "ui/glow"; tint: Theme.gold; anchors.centerIn: parent; width: 210; height: 210 }
+    Picture { visible: button.full; source: "ui/glow"; tint: Theme.gold; anchors.centerIn: parent; width: 210; height: 210; detail: 0.5 }
     Item {
         anchors.fill: parent
         scale: button.pressed ? 0.92 : 1

@@ -9,9 +9,11 @@
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
+#include "engine/core/system_memory.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/transform.h"
+#include "engine/widgets/texture_cache.h"
 
 namespace korvel {
 namespace {
@@ -73,6 +75,12 @@ void Stage::LoadScene(const QString& template_name) {
 }
 
 void Stage::ReloadScene() { reload_pending_ = true; }
+
+void Stage::ReleaseSpareMemory() {
+  TextureCache::Get().DropUnused();
+  window_->releaseResources();
+  ReturnFreeHeapPages();
+}
 
 void Stage::UnloadScene() {
   if (!scene_) return;

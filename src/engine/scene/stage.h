@@ -38,6 +38,11 @@ class Stage : public QObject {
   void ReloadScene();
   void UnloadScene();
 
+  // Gives back what screens that have left no longer hold: unused textures, the renderer's spare
+  // buffers and the free pages of the heap. It takes a few milliseconds, so call it while the
+  // screen is covered.
+  void ReleaseSpareMemory();
+
   Event<> OnBackKey;
   Event<> OnSceneUnload;
 

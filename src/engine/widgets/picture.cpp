@@ -7,6 +7,11 @@
 #include "engine/widgets/texture_cache.h"
 
 namespace korvel {
+namespace {
+
+constexpr qreal kLeastDetail = 0.1;
+
+}  // namespace
 
 Picture::Picture() {
   setFlag(ItemHasContents);
@@ -29,8 +34,9 @@ void Picture::SetTint(const QColor& tint) {
 
 QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) {
   const Qt::AspectRatioMode mode = stretch_ ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+  const QSizeF rasterised = size() * std::clamp(detail_, kLeastDetail, 1.0);
   const auto texture = isVisible() && !sprite_.IsNull()
-                           ? TextureCache::Get().Texture({sprite_, size(), mode, tint_})
+                           ? TextureCache::Get().Texture({sprite_, rasterised, mode, tint_})
                            : nullptr;
   if (!texture) {
     delete old_node;

@@ -9,13 +9,15 @@
 namespace korvel {
 
 // Shows a sprite, fitted and centred in its bounds. It costs nothing while hidden. Each new size or
-// tint is rasterised anew, so animate its scale and opacity instead.
+// tint is rasterised anew, so animate its scale and opacity instead. A soft drawing (a cloud, a
+// glow) looks the same rasterised at a lower `detail` and stretched, in a fraction of the memory.
 class Picture : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString source READ Source WRITE SetSprite NOTIFY spriteChanged)
   Q_PROPERTY(QColor tint MEMBER tint_ WRITE SetTint NOTIFY tintChanged)
   Q_PROPERTY(bool stretch MEMBER stretch_)
+  Q_PROPERTY(qreal detail MEMBER detail_)  // Pixels rasterised per pixel shown, at most 1.
 
  public:
   Picture();
@@ -37,6 +39,7 @@ class Picture : public QQuickItem {
   Sprite sprite_;
   QColor tint_ = Qt::white;
   bool stretch_ = false;
+  qreal detail_ = 1;
 };
 
 }  // namespace korvel

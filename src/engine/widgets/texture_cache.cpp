@@ -9,7 +9,7 @@
 namespace korvel {
 namespace {
 
-constexpr qsizetype kUnusedPixelBudget = 5'000'000;
+constexpr qsizetype kUnusedPixelBudget = 1'000'000;
 
 // Multiplies, so that a white drawing takes the colour and a coloured one keeps its shading.
 void Tint(QImage& image, const QColor& tint) {
@@ -44,20 +44,31 @@ std::shared_ptr<QSGTexture> TextureCache::Texture(Key key) {
   QImage image = key.sprite.Render(key.size.toSize(), key.mode);
   if (image.isNull()) return nullptr;
   if (key.tint != Qt::white) Tint(image, key.tint);
-  DropLongUnused();
+  DropUnusedBeyond(kUnusedPixelBudget);
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
   entries_.push_front({key, texture});
   return texture;
 }
 
-void TextureCache::DropLongUnused() {
+void TextureCache::DropUnused() { DropUnusedBeyond(0); }
+
+TextureCache::Pixels TextureCache::Held() const {
+  Pixels held;
+  for (const Entry& entry : entries_) {
+    const QSize size = entry.texture->textureSize();
+    (entry.texture.use_count() > 1 ? held.shown : held.unused) += size.width() * size.height();
+  }
+  return held;
+}
+
+void TextureCache::DropUnusedBeyond(qsizetype pixel_budget) {
   qsizetype unused_pixels = 0;
   entries_.remove_if([&](const Entry& entry) {
     if (entry.texture.use_count() > 1) return false;
     const QSize size = entry.texture->textureSize();
     unused_pixels += size.width() * size.height();
-    return unused_pixels > kUnusedPixelBudget;
+    return unused_pixels > pixel_budget;
   });
 }
 

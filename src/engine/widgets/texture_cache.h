@@ -30,13 +30,21 @@ class TextureCache : public QObject {
   // Null when the sprite cannot be drawn. Only for use while the scene graph is being updated.
   std::shared_ptr<QSGTexture> Texture(Key key);
 
+  void DropUnused();
+
+  struct Pixels {
+    qsizetype shown = 0;
+    qsizetype unused = 0;
+  };
+  Pixels Held() const;
+
  private:
   struct Entry {
     Key key;
     std::shared_ptr<QSGTexture> texture;
   };
 
-  void DropLongUnused();
+  void DropUnusedBeyond(qsizetype pixel_budget);
 
   std::list<Entry> entries_;  // Most recently asked for first.
 };

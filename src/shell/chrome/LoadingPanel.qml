@@ -10,7 +10,7 @@ Game.LoadingPanel {
     label: message
 
     Shade {}
-    Picture { source: "ui/glow"; anchors.centerIn: star; width: 340; height: 340; opacity: 0.35 }
+    Picture { source: "ui/glow"; anchors.centerIn: star; width: 340; height: 340; opacity: 0.35; detail: 0.5 }
     Picture {
         id: star
         source: "ui/star"

@@ -12,7 +12,7 @@ Game.MainMenu {
     animationMenu: clips
     discountBadge: saleBadge
 
-    Picture { source: "menu/background"; anchors.fill: parent }
+    Picture { source: "menu/background"; anchors.fill: parent; detail: 0.75 }
     Particles {
         id: petals
         x: 0; y: -20; width: parent.width; height: 500

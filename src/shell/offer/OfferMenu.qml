@@ -32,7 +32,7 @@ Game.OfferMenu {
                 GradientStop { position: 1; color: Theme.cobalt }
             }
 
-            Picture { source: "ui/rays"; anchors { fill: parent; margins: 4 } }
+            Picture { source: "ui/rays"; anchors { fill: parent; margins: 4 } detail: 0.5 }
             Picture { id: coins; source: "ui/coin_pile"; anchors { fill: parent; margins: 44 } }
             Picture { id: gems; source: "ui/gem_pile"; anchors.fill: coins }
             Row {
