@@ -1,9 +1,11 @@
 #include "support/game_test.h"
 
 #include <QMutex>
+#include <QQuickWindow>
 
 #include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
+#include "engine/scene/stage.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
 #include "shell/dialog/message_menu.h"
@@ -28,6 +30,15 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
   }
 }
 
+// $KORVEL_WINDOW, as WIDTHxHEIGHT: the size of the window each run starts in, for pictures of
+// the screens as a small or a wide window shows them. Unset or unreadable, the window fits the
+// canvas.
+QSize WindowSize() {
+  const QStringList sides = qEnvironmentVariable("KORVEL_WINDOW").split('x');
+  if (sides.size() != 2) return {};
+  return {sides[0].toInt(), sides[1].toInt()};
+}
+
 bool TopMenuIsAnimating() {
   const auto* popup = qobject_cast<PopUpMenuBase*>(MenuManager::Instance->GetActiveMenu());
   return popup && popup->Tweening();
@@ -44,6 +55,7 @@ GameTest::GameTest() : options(DefaultSessionOptions()) {
   options.before_scene = [this](Platform& platform, standin::StandIn* stand_in) {
     platform.analytics.reset(analytics = new RecordingAnalytics);
     if (stand_in) stand_in->PatchStartReply(kNoMessages);
+    if (const QSize size = WindowSize(); !size.isEmpty()) Stage::Get().Window().resize(size);
     if (before_scene) before_scene(platform, stand_in ? stand_in : shared_stand_in_.get());
   };
 }

@@ -62,7 +62,8 @@ class GameTest : public testing::Test {
 
   // Warnings that contain `part` are expected from here on.
   void AllowWarning(const QString& part);
-  // Writes NAME.png into the folder $KORVEL_SHOTS, when that is set.
+  // Writes NAME.png into the folder $KORVEL_SHOTS, when that is set. The window has the size
+  // $KORVEL_WINDOW gives it, WIDTHxHEIGHT, or else the canvas's.
   void Shot(const QString& name);
 
   SessionOptions options;

@@ -59,7 +59,7 @@ Game.MapData {
     // Where on the strip the player is, and a hand that shows how to move along it.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1130; width: 420; height: 116
+        y: 1130; width: 460; height: 116
         radius: 40
         color: Theme.shade
         border { width: 2; color: Theme.gold }
@@ -83,15 +83,15 @@ Game.MapData {
                 }
             }
         }
-        Label { x: 30; y: 56; width: 360; height: 48; caption: "نقشه را به چپ و راست بکشید"; fontSize: 25; color: Theme.ivory }
+        Label { x: 24; y: 54; width: 412; height: 52; caption: "نقشه را به چپ و راست بکشید"; fontSize: 28; color: Theme.ivory }
         Picture {
             source: "board/hand"
-            x: 330; y: -44; width: 90; height: 100
+            x: 370; y: -44; width: 90; height: 100
 
             SequentialAnimation on x {
                 loops: 3
-                NumberAnimation { from: 330; to: 0; duration: 1100; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 330; duration: 1100; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 370; to: 0; duration: 1100; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 370; duration: 1100; easing.type: Easing.InOutSine }
             }
         }
     }

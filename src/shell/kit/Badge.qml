@@ -8,11 +8,11 @@ Rectangle {
     readonly property alias label: label
 
     width: Math.max(height, label.implicitWidth + 28)
-    height: 42
+    height: 44
     radius: height / 2
     color: Theme.pomegranate
     border { width: 2; color: Theme.gold }
 
-    Label { id: label; anchors.centerIn: parent; fontSize: 22; color: "white" }
+    Label { id: label; anchors.centerIn: parent; fontSize: 24; color: "white" }
     Picture { id: picture; anchors { fill: parent; margins: 8 } }
 }
