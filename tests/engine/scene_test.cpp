@@ -6,6 +6,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/transform.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "support/printers.h"
 #include "support/runtime_test.h"
@@ -206,6 +207,23 @@ TEST_F(SceneTest, AClipRunsOnTheFrameClockThroughItsPauses) {
   player->Play("Slow");
   player->SetActive(false);
   EXPECT_FALSE(player->IsPlaying());
+}
+
+// Qt maps a touch into an item scaled to nothing as if it had no scale at all.
+TEST_F(SceneTest, AButtonScaledToNothingTakesNoTouch) {
+  QQuickItem holder(Stage::Get().Canvas());
+  Button button;
+  button.setParentItem(&holder);
+  button.setSize({100, 100});
+  const QPointF inside(50, 50);
+  EXPECT_TRUE(button.contains(inside));
+  for (QQuickItem* scaled : {static_cast<QQuickItem*>(&button), &holder}) {
+    scaled->setScale(0);
+    EXPECT_FALSE(button.contains(inside)) << scaled->metaObject()->className();
+    scaled->setScale(0.5);
+    EXPECT_TRUE(button.contains(inside)) << "growing in, it takes touches again";
+    scaled->setScale(1);
+  }
 }
 
 TEST(LabelTest, DrawsNumbersInPersianDigitsButLeavesCodesAlone) {

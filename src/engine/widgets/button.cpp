@@ -14,6 +14,13 @@ void Button::SetInteractable(bool interactable) {
   emit interactableChanged();
 }
 
+bool Button::contains(const QPointF& point) const {
+  for (const QQuickItem* item = this; item; item = item->parentItem()) {
+    if (item->scale() == 0) return false;
+  }
+  return Blocker::contains(point);
+}
+
 void Button::mousePressEvent(QMouseEvent*) {
   forceActiveFocus();  // Ends typing, which would otherwise go on under whatever opens next.
   SetPressed(interactable_);

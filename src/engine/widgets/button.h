@@ -32,6 +32,11 @@ class Button : public Blocker {
 
   Event<> OnClick;  // Raised after the handler has run.
 
+  // Nowhere while it, or anything that holds it, is scaled to nothing: Qt would map a touch into
+  // such a button as if it had no scale, so one still growing in would take touches near the
+  // window's corner.
+  bool contains(const QPointF& point) const override;
+
  signals:
   void interactableChanged();
   void pressedChanged();
