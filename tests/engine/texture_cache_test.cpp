@@ -1,7 +1,9 @@
+#include <QDir>
 #include <QQuickWindow>
 
 #include "engine/scene/stage.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/raster_store.h"
 #include "engine/widgets/texture_cache.h"
 #include "support/runtime_test.h"
 
@@ -42,6 +44,20 @@ TEST_F(TextureCacheTest, PicturesAreRasterisedAtTheirDetailAndReleasedWhenNothin
   EXPECT_EQ(cache.Held().unused, 0);
   EXPECT_EQ(cache.Held().shown, kSide * kSide) << "what is shown stays";
   delete sharp;
+}
+
+TEST_F(TextureCacheTest, ARasterKeptInOneRunIsFoundInTheNextUnlessItIsDamaged) {
+  QImage raster(3, 2, QImage::Format_ARGB32_Premultiplied);
+  raster.fill(QColor(10, 20, 30, 255));
+  RasterStore::Get().Keep("coin|30x30", raster);
+  Restart();
+  EXPECT_EQ(RasterStore::Get().Find("coin|30x30"), raster);
+  EXPECT_TRUE(RasterStore::Get().Find("coin|31x31").isNull());
+
+  const QFileInfoList files = QDir(data_dir_.path() + "/rasters").entryInfoList(QDir::Files);
+  ASSERT_EQ(files.size(), 1);
+  QFile(files[0].filePath()).resize(files[0].size() - 1);
+  EXPECT_TRUE(RasterStore::Get().Find("coin|30x30").isNull());
 }
 
 }  // namespace

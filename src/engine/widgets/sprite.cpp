@@ -16,6 +16,8 @@ QString DrawingPath(const QString& name) {
 
 }  // namespace
 
+QString Sprite::File() const { return name.isEmpty() ? QString() : DrawingPath(name); }
+
 bool Sprite::Exists() const { return !image.isNull() || QFile::exists(DrawingPath(name)); }
 
 QImage Sprite::Render(QSize bounds, Qt::AspectRatioMode mode) const {

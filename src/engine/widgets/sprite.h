@@ -14,7 +14,8 @@ struct Sprite {
   Sprite(QImage decoded) : image(std::move(decoded)) {}
 
   bool IsNull() const { return name.isEmpty() && image.isNull(); }
-  bool Exists() const;  // False when the content has no such drawing.
+  bool Exists() const;   // False when the content has no such drawing.
+  QString File() const;  // The drawing's; empty for a decoded image.
   bool operator==(const Sprite& other) const {
     return name == other.name && image.cacheKey() == other.image.cacheKey();
   }

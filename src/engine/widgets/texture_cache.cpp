@@ -1,10 +1,12 @@
 #include "engine/widgets/texture_cache.h"
 
+#include <QFileInfo>
 #include <QQuickWindow>
 #include <QSGTexture>
 
 #include "engine/core/runtime.h"
 #include "engine/scene/stage.h"
+#include "engine/widgets/raster_store.h"
 
 namespace korvel {
 namespace {
@@ -21,6 +23,33 @@ void Tint(QImage& image, const QColor& tint) {
     pixel = qRgba(times(qRed(pixel), qRed(by)), times(qGreen(pixel), qGreen(by)),
                   times(qBlue(pixel), qBlue(by)), times(qAlpha(pixel), qAlpha(by)));
   });
+}
+
+// Everything the pixels depend on; empty for a sprite that is not a drawing.
+QString StoreKey(const TextureCache::Key& key) {
+  const QFileInfo drawing(key.sprite.File());
+  if (!drawing.exists()) return {};
+  return QStringList{key.sprite.name,
+                     QString::number(drawing.size()),
+                     QString::number(drawing.lastModified().toMSecsSinceEpoch()),
+                     QString::number(key.size.width()),
+                     QString::number(key.size.height()),
+                     QString::number(key.mode),
+                     key.tint.name(QColor::HexArgb),
+                     qVersion()}
+      .join('|');
+}
+
+QImage Rasterise(const TextureCache::Key& key) {
+  const QString store_key = StoreKey(key);
+  if (!store_key.isEmpty()) {
+    if (QImage kept = RasterStore::Get().Find(store_key); !kept.isNull()) return kept;
+  }
+  QImage image = key.sprite.Render(key.size.toSize(), key.mode);
+  if (image.isNull()) return image;
+  if (key.tint != Qt::white) Tint(image, key.tint);
+  if (!store_key.isEmpty()) RasterStore::Get().Keep(store_key, image);
+  return image;
 }
 
 }  // namespace
@@ -41,9 +70,8 @@ std::shared_ptr<QSGTexture> TextureCache::Texture(Key key) {
     entries_.splice(entries_.begin(), entries_, found);
     return found->texture;
   }
-  QImage image = key.sprite.Render(key.size.toSize(), key.mode);
+  QImage image = Rasterise(key);
   if (image.isNull()) return nullptr;
-  if (key.tint != Qt::white) Tint(image, key.tint);
   DropUnusedBeyond(kUnusedPixelBudget);
   const std::shared_ptr<QSGTexture> texture(
       window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
