@@ -56,6 +56,9 @@ bool PrepareQt() {
   qputenv("QSG_ATLAS_HEIGHT", "1024");
   qputenv("QSG_ATLAS_SIZE_LIMIT", "256");
   MapLargeBlocksApart();
+  if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
+    qputenv("FONTCONFIG_FILE", (InstallRoot() + "/config/fonts.conf").toLocal8Bit());
+  }
   for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     if (!qEnvironmentVariableIsEmpty(variable)) return true;
   }

@@ -32,9 +32,13 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
 
 }  // namespace
 
-SessionOptions DefaultSessionOptions() {
+QString InstallRoot() {
   const auto program = std::filesystem::read_symlink("/proc/self/exe");
-  const QString root = QString::fromStdString(program.parent_path().parent_path().string());
+  return QString::fromStdString(program.parent_path().parent_path().string());
+}
+
+SessionOptions DefaultSessionOptions() {
+  const QString root = InstallRoot();
   SessionOptions options{
       .runtime = {.app_version = KORVEL_VERSION, .content_dir = root + "/content"}};
   OverlaySettingsFile(root + "/config/local.json", options.settings);

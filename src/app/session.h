@@ -26,6 +26,8 @@ struct SessionOptions {
 };
 
 // The content and the settings that lie beside the program. Throws FatalError.
+// The folder that holds bin/, content/ and config/.
+QString InstallRoot();
 SessionOptions DefaultSessionOptions();
 
 // For a stand-in that accepts a game with these settings.
