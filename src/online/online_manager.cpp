@@ -1,6 +1,6 @@
 #include "online/online_manager.h"
 
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/profile/profile.h"
 
 namespace korvel {
@@ -15,3 +15,5 @@ bool OnlineManager::CheckEventInfo() const {
 }
 
 }  // namespace korvel
+
+#include "moc_online_manager.cpp"

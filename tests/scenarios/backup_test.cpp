@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <QDir>
 
 #include "server/account/profile_api.h"
@@ -136,16 +134,7 @@ TEST_F(BackupScenario, ARestoreThatFailsAtItsLastWriteLeavesTheOldProfile) {
   GivenProfile([](Profile& profile) { profile.Wallet.Coin = 777; });
   Start();
   const QString before = ToJson(CurrentProfile());
-  sqlite3* store = nullptr;
-  sqlite3_open(qPrintable(options.runtime.data_dir + "/prefs.db"), &store);
-  EXPECT_EQ(sqlite3_exec(store,
-                         "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'crss' "
-                         "BEGIN SELECT RAISE(FAIL, 'disk full'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(store);
-
-  AllowWarning("disk full");
+  RefuseWritesOf("crss", Refusal::kFail);
   Restore(AccountWith(R"({"PrefBackups":[{"Key":"crss","Value":"1","Type":0}]})"));
   Start();
   EXPECT_EQ(ToJson(CurrentProfile()), before);

@@ -1,4 +1,4 @@
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/profile/storage_manager.h"
 #include "support/map_test.h"

@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include "shell/profile/profile_helper.h"
 #include "support/board_test.h"
 
@@ -19,17 +17,6 @@ class MainLevelScenario : public BoardTest {
 
   void FindEveryWord() {
     for (const QString& word : Now().words) Swipe(word);
-  }
-
-  // As if the game were stopped just before it wrote that key.
-  void RefuseWritesOf(const QString& key) {
-    sqlite3* db = nullptr;
-    sqlite3_open(qPrintable(options.runtime.data_dir + "/prefs.db"), &db);
-    const QString sql = "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '" + key +
-                        "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
-    EXPECT_EQ(sqlite3_exec(db, qPrintable(sql), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-    AllowWarning("refused");
   }
 };
 

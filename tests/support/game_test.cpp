@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include <sqlite3.h>
+
 #include <QMutex>
 #include <QQuickWindow>
 
@@ -38,6 +40,19 @@ QSize WindowSize() {
   if (sides.size() != 2) return {};
   return {sides[0].toInt(), sides[1].toInt()};
 }
+
+constexpr char kRefused[] = "the store refuses";
+
+// On the store in a data folder, beside the game's own connection to it.
+void RunSql(const QString& data_dir, const QString& statement) {
+  sqlite3* store = nullptr;
+  ASSERT_EQ(sqlite3_open(qPrintable(data_dir + "/prefs.db"), &store), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(store, qPrintable(statement), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(store);
+  sqlite3_close(store);
+}
+
+QString TriggerName(const QString& key) { return "refuse_" + QString(key.toUtf8().toHex()); }
 
 bool TopMenuIsAnimating() {
   const auto* popup = qobject_cast<PopUpMenuBase*>(MenuManager::Instance->GetActiveMenu());
@@ -163,6 +178,20 @@ QString GameTest::DialogText() const {
 void GameTest::AllowWarning(const QString& part) {
   const QMutexLocker lock(&warnings_mutex);
   allowed_warnings += part;
+}
+
+void GameTest::RefuseWritesOf(const QString& key, Refusal how) {
+  constexpr const char* kRaises[] = {"ABORT", "FAIL", "ROLLBACK"};  // In the order of Refusal.
+  const char* raise = kRaises[static_cast<int>(how)];
+  RunSql(options.runtime.data_dir,
+         QString("CREATE TRIGGER %1 BEFORE INSERT ON prefs WHEN NEW.key = '%2' "
+                 "BEGIN SELECT RAISE(%3, '%4'); END")
+             .arg(TriggerName(key), key, raise, kRefused));
+  AllowWarning(kRefused);
+}
+
+void GameTest::AllowWritesOf(const QString& key) {
+  RunSql(options.runtime.data_dir, "DROP TRIGGER " + TriggerName(key));
 }
 
 void GameTest::Shot(const QString& name) {

@@ -62,6 +62,15 @@ class GameTest : public testing::Test {
 
   // Warnings that contain `part` are expected from here on.
   void AllowWarning(const QString& part);
+
+  // How the store refuses a write, as SQLite raises it: kAbort undoes the statement, kFail keeps
+  // what it had written, kRollback undoes the whole transaction.
+  enum class Refusal { kAbort, kFail, kRollback };
+  // From here on the device's store refuses every write of `key`, as if the disk were full or the
+  // game died just before it wrote the key. The game's warnings about it are expected.
+  void RefuseWritesOf(const QString& key, Refusal how = Refusal::kAbort);
+  void AllowWritesOf(const QString& key);
+
   // Writes NAME.png into the folder $KORVEL_SHOTS, when that is set. The window has the size
   // $KORVEL_WINDOW gives it, WIDTHxHEIGHT, or else the canvas's.
   void Shot(const QString& name);

@@ -39,3 +39,5 @@ void CoinFlight::Land() {
 }
 
 }  // namespace korvel
+
+#include "moc_coin_flight.cpp"

@@ -71,3 +71,5 @@ void CoinsIngamePanel::Celebrate() {
 }
 
 }  // namespace korvel
+
+#include "moc_coins_ingame_panel.cpp"

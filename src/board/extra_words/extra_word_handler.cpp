@@ -114,3 +114,5 @@ void ExtraWordHandler::OnClaim() {
 }
 
 }  // namespace korvel
+
+#include "moc_extra_word_handler.cpp"

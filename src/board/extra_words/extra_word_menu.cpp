@@ -82,3 +82,5 @@ void ExtraWordMenu::ExitExtra() {
 }
 
 }  // namespace korvel
+
+#include "moc_extra_word_menu.cpp"

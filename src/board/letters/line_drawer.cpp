@@ -84,3 +84,5 @@ void LineDrawer::UpdateCurveLine() {
 }
 
 }  // namespace korvel
+
+#include "moc_line_drawer.cpp"

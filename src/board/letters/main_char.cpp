@@ -59,3 +59,5 @@ void MainChar::OnPointerUp() {
 }
 
 }  // namespace korvel
+
+#include "moc_main_char.cpp"

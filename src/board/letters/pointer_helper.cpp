@@ -24,3 +24,5 @@ void PointerHelper::OnExitMainChar() {
 void PointerHelper::UpdatePointHelperPosition(QPointF world) { SetWorldPosition(this, world); }
 
 }  // namespace korvel
+
+#include "moc_pointer_helper.cpp"

@@ -175,7 +175,7 @@ void LevelManager::SolveHintTile(Tile* tile, const QString& hint_value) {
 }
 
 void LevelManager::OnCoinNotEnough(bool is_online) {
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message =
           LanguageManager::GetText(is_online ? Texts::Online_NotEnoughGem : Texts::NotEnoughCoin),
       .type = is_online ? DialogBoxTypeEnum::OnlineHint : DialogBoxTypeEnum::HintCoin,
@@ -212,3 +212,5 @@ void LevelManager::OnBackPressed() {
 }
 
 }  // namespace korvel
+
+#include "moc_level_manager.cpp"

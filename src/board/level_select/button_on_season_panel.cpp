@@ -60,3 +60,5 @@ void ButtonOnSeasonPanel::StartLevel() {
 }
 
 }  // namespace korvel
+
+#include "moc_button_on_season_panel.cpp"

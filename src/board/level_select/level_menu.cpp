@@ -156,3 +156,5 @@ Routine LevelMenu::ExitLevelButtonAnim() {
 }
 
 }  // namespace korvel
+
+#include "moc_level_menu.cpp"

@@ -2,7 +2,7 @@
 
 #include "modes/challenge/dc_manager.h"
 #include "modes/crossword/crossy_manager.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/storage_manager.h"
 #include "shell/startup/linker.h"
@@ -34,8 +34,8 @@ void GreetOpenedMode() {
                                  StorageManager::CrossyStartState, Texts::PlusActivated}};
   const Greeting* due = std::ranges::find_if(greetings, IsDue);
   if (due == std::end(greetings)) return;
-  Linker::Link->DialogBox->Show({.message = LanguageManager::GetText(due->text),
-                                 .title = LanguageManager::GetText(Texts::Greeting)});
+  ShowDialog({.message = LanguageManager::GetText(due->text),
+              .title = LanguageManager::GetText(Texts::Greeting)});
   StorageManager::Save(due->state_key, 1);
 }
 

@@ -149,3 +149,5 @@ void MapData::EnableSwapMap() {
 }
 
 }  // namespace korvel
+
+#include "moc_map_data.cpp"

@@ -7,7 +7,7 @@
 #include "board/victory/season_award_panel.h"
 #include "engine/scene/stage.h"
 #include "shell/chrome/top_bar_handler.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/messages/message_manager.h"
 #include "shell/profile/profile.h"
 #include "shell/sound/sound_manager.h"
@@ -114,7 +114,7 @@ void MapHandler::AfterAwardGoForNextSeason() {
 
 void MapHandler::ShowFinishGame() {
   if (!Linker::Link->GameMg->IsExpire) return ShowNotice(Texts::MH_LevelsFinished);
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message = LanguageManager::GetText(Texts::MH_LevelsFinishedX),
       .type = DialogBoxTypeEnum::UpgradeConfirm,
       .callback =
@@ -135,3 +135,5 @@ void MapHandler::ExitMapMenu() {
 }
 
 }  // namespace korvel
+
+#include "moc_map_handler.cpp"

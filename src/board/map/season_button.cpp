@@ -45,3 +45,5 @@ void SeasonButton::SeasonClickBtn() {
 }
 
 }  // namespace korvel
+
+#include "moc_season_button.cpp"

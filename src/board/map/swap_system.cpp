@@ -55,3 +55,5 @@ void SwapSystem::OnEndDrag() {
 }
 
 }  // namespace korvel
+
+#include "moc_swap_system.cpp"

@@ -75,3 +75,5 @@ Tile* PatternDrawer::NewTile(QQuickItem* parent) const {
 }
 
 }  // namespace korvel
+
+#include "moc_pattern_drawer.cpp"

@@ -73,3 +73,5 @@ void Tile::ShowFilled() {
 }
 
 }  // namespace korvel
+
+#include "moc_tile.cpp"

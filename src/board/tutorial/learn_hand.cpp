@@ -49,3 +49,5 @@ Routine LearnHand::Trace() {
 }
 
 }  // namespace korvel
+
+#include "moc_learn_hand.cpp"

@@ -6,7 +6,7 @@
 #include "board/level/level_manager.h"
 #include "board/tutorial/lessons.h"
 #include "modes/crossword/crossy_level_manager.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/profile_helper.h"
@@ -130,9 +130,9 @@ void LearnManager::OnCrossyExWordFound(bool is_duplicate) {
     ProfileHelper::SaveCrossyProfile();
   });
   Invoke(kCrossyHelpDelay, [mark_learned] {
-    Linker::Link->DialogBox->Show({.message = LanguageManager::GetText(Texts::LEARN_ExtraHelp),
-                                   .callback = mark_learned,
-                                   .show_korvel = true});
+    ShowDialog({.message = LanguageManager::GetText(Texts::LEARN_ExtraHelp),
+                .callback = mark_learned,
+                .show_korvel = true});
   });
 }
 
@@ -140,10 +140,12 @@ void LearnManager::IntroLearnCrossy() {
   const CrossyProfileClass& crossword = CurrentProfile().Crossy;
   if (crossword.CurSeasonId.GetValue() != 0 || crossword.CurLevelId.GetValue() != 0) return;
   Invoke(kCrossyHelpDelay, [] {
-    Linker::Link->DialogBox->Show({.message = LanguageManager::GetText(Texts::LEARN_ShuffleLevels),
-                                   .show_korvel = true,
-                                   .font_size = kCrossyIntroFontSize});
+    ShowDialog({.message = LanguageManager::GetText(Texts::LEARN_ShuffleLevels),
+                .show_korvel = true,
+                .font_size = kCrossyIntroFontSize});
   });
 }
 
 }  // namespace korvel
+
+#include "moc_learn_manager.cpp"

@@ -20,3 +20,5 @@ void LearnMessage::OnContinueClick() {
 }
 
 }  // namespace korvel
+
+#include "moc_learn_message.cpp"

@@ -41,3 +41,5 @@ void LearnPointerHand::SetSpotlight(QRectF area) {
 }
 
 }  // namespace korvel
+
+#include "moc_learn_pointer_hand.cpp"

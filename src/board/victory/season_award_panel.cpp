@@ -107,3 +107,5 @@ void SeasonAwardPanel::FinishShowAward() {
 }
 
 }  // namespace korvel
+
+#include "moc_season_award_panel.cpp"

@@ -75,3 +75,5 @@ void VictoryPanel::PrepareBack() {
 }
 
 }  // namespace korvel
+
+#include "moc_victory_panel.cpp"

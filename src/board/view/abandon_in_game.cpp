@@ -65,3 +65,5 @@ void AbandonInGame::OnDisable() {
 }
 
 }  // namespace korvel
+
+#include "moc_abandon_in_game.cpp"

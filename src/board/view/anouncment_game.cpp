@@ -36,3 +36,5 @@ void AnouncmentGame::ShowAnouncment() {
 }
 
 }  // namespace korvel
+
+#include "moc_anouncment_game.cpp"

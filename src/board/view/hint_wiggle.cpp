@@ -34,3 +34,5 @@ Routine HintWiggle::HintShake() {
 }
 
 }  // namespace korvel
+
+#include "moc_hint_wiggle.cpp"

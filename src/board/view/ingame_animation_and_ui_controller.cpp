@@ -91,3 +91,5 @@ void View::ExtraWordCheckForComplete() {
 }
 
 }  // namespace korvel
+
+#include "moc_ingame_animation_and_ui_controller.cpp"

@@ -31,3 +31,5 @@ Routine TileAnimator::FillTilleDelay(TileRow tiles, double delay) {
 }
 
 }  // namespace korvel
+
+#include "moc_tile_animator.cpp"

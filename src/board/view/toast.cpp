@@ -32,3 +32,5 @@ Routine Toast::Slide() {
 }
 
 }  // namespace korvel
+
+#include "moc_toast.cpp"

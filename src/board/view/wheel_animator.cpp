@@ -89,3 +89,5 @@ void WheelAnimator::Release(MainChar* letter) const {
 }
 
 }  // namespace korvel
+
+#include "moc_wheel_animator.cpp"

@@ -28,3 +28,5 @@ void WordLabel::ColortextInputBackToNormal() {
 }
 
 }  // namespace korvel
+
+#include "moc_word_label.cpp"

@@ -1,6 +1,6 @@
 #include "modes/challenge/dc_manager.h"
 
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/profile/profile.h"
 
 namespace korvel {
@@ -14,3 +14,5 @@ void DCManager::StartDc() {
 }
 
 }  // namespace korvel
+
+#include "moc_dc_manager.cpp"

@@ -1,6 +1,6 @@
 #include "modes/crossword/crossy_manager.h"
 
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/profile/profile.h"
 
 namespace korvel {
@@ -14,3 +14,5 @@ void CrossyManager::InitCrossy() {
 }
 
 }  // namespace korvel
+
+#include "moc_crossy_manager.cpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 
 namespace korvel {
 

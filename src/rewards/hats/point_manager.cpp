@@ -21,3 +21,5 @@ std::optional<PointClass> PointManager::LevelUpCheck() {
 }
 
 }  // namespace korvel
+
+#include "moc_point_manager.cpp"

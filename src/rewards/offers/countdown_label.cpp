@@ -31,3 +31,5 @@ void CountdownLabel::Open() {
 }
 
 }  // namespace korvel
+
+#include "moc_countdown_label.cpp"

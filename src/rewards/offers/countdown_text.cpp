@@ -69,3 +69,5 @@ QString StoppedCountdownText(TimerMode mode) {
 }
 
 }  // namespace korvel
+
+#include "moc_countdown_text.cpp"

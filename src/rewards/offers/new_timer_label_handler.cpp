@@ -26,3 +26,5 @@ void NewTimerLabelHandler::OnDisable() {
 }
 
 }  // namespace korvel
+
+#include "moc_new_timer_label_handler.cpp"

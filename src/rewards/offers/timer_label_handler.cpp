@@ -28,3 +28,5 @@ void TimerLabelHandler::OnDisable() {
 }
 
 }  // namespace korvel
+
+#include "moc_timer_label_handler.cpp"

@@ -143,3 +143,5 @@ void ProfileAPI::SubmitGiftTokenRequest(const QString& gift_code,
 }
 
 }  // namespace korvel
+
+#include "moc_profile_api.cpp"

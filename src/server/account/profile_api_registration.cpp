@@ -9,7 +9,7 @@
 #include "server/requests/retry_dialog.h"
 #include "server/start/network_manager.h"
 #include "shell/backup/backup_handler.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/invitations/invition_menu.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/messages/message_manager.h"
@@ -86,7 +86,7 @@ void ProfileAPI::CheckPreRegisterResponse(const UserInfoResponseModel& response,
 }
 
 void ProfileAPI::ShowRecoverMessage(const UserInfoResponseModel& response) {
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message = LanguageManager::GetText(Texts::Prof_YourData),
       .type = DialogBoxTypeEnum::Confirm,
       .callback =
@@ -140,7 +140,7 @@ void ProfileAPI::ConfirmInviterCoins() {
 }
 
 void ProfileAPI::OnRegisterByInviterFinish() {
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message = LanguageManager::GetText(Texts::Prof_Success) + '\n' +
                  LanguageManager::GetText(Texts::Prof_GiftCoinAdded) + ' ' +
                  QString::number(RegisterByInviter()),

@@ -185,3 +185,5 @@ QString NewServerAccess::BuildCurlLogJson(const QString& url, const QString& met
 }
 
 }  // namespace korvel
+
+#include "moc_new_server_access.cpp"

@@ -1,12 +1,11 @@
 #include "server/requests/retry_dialog.h"
 
-#include "shell/dialog/message_menu.h"
-#include "shell/startup/linker.h"
+#include "shell/dialog/dialog.h"
 
 namespace korvel {
 
 void ShowRetryDialog(const ResponseStatusClass& status, Action retry, Action give_up, Texts text) {
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message = LanguageManager::GetText(text),
       .type = status.HttpError ? DialogBoxTypeEnum::NoInternet : DialogBoxTypeEnum::Retry,
       .callback =

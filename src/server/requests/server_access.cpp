@@ -55,3 +55,5 @@ Routine ServerAccess::DownloadReq(int dl_id, double time_out, QString file_addre
 }
 
 }  // namespace korvel
+
+#include "moc_server_access.cpp"

@@ -199,3 +199,5 @@ void NetworkManager::OnGetConfigRecive(const StartReply& reply) {
 }
 
 }  // namespace korvel
+
+#include "moc_network_manager.cpp"

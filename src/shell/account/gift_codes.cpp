@@ -2,10 +2,9 @@
 
 #include "server/account/profile_api.h"
 #include "server/requests/retry_dialog.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/profile/soomla_access.h"
 #include "shell/profile/storage_manager.h"
-#include "shell/startup/linker.h"
 #include "shell/text/fa.h"
 #include "shell/text/format.h"
 
@@ -42,7 +41,7 @@ void MarkRedeemed(const QString& code) {
 }
 
 void Congratulate(const GiftTokenResponseModel& gift) {
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message = gift.message.isEmpty()
                      ? Format(LanguageManager::GetText(Texts::Prof_GiftCoinReceived), gift.coin)
                      : Fa::FaConvertWithLine(Format(gift.message)),

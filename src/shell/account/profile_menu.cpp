@@ -3,7 +3,7 @@
 #include "server/requests/retry_dialog.h"
 #include "shell/account/gift_codes.h"
 #include "shell/chrome/loading_panel.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/entrance/input_menu.h"
 #include "shell/profile/profile.h"
 #include "shell/profile/profile_helper.h"
@@ -112,8 +112,7 @@ void ProfileMenu::OnEmailVerified(int coins) {
     SoomlaAccess::SetCoin(coins, /*update_label=*/true, /*add=*/true);
   }
   InputMenu::Instance->CloseMenu({}, /*force_close=*/true);
-  Linker::Link->DialogBox->Show(
-      {.message = Format(LanguageManager::GetText(Texts::Prof_EmailSuccess), coins)});
+  ShowDialog({.message = Format(LanguageManager::GetText(Texts::Prof_EmailSuccess), coins)});
   PrepareUI();
 }
 
@@ -134,3 +133,5 @@ void ProfileMenu::OnPreRegisterResponseForGiftToken(bool status, bool /*err*/) {
 }
 
 }  // namespace korvel
+
+#include "moc_profile_menu.cpp"

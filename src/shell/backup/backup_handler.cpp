@@ -8,7 +8,7 @@
 #include "server/requests/new_server_access.h"
 #include "shell/backup/backup_document.h"
 #include "shell/chrome/loading_panel.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/profile/profile_helper.h"
 #include "shell/profile/storage_manager.h"
 #include "shell/startup/game_manager.h"
@@ -94,8 +94,10 @@ void BackupHandler::RestoreAccount(const UserInfoResponseModel& response) {
 void BackupHandler::LogOut(const QString& stage) {
   AnalyticsManager::DesignEvent("Profile:LogOut:" + stage + ':' + KorvelBuildInfo::GetBuildInfo());
   ReplaceProfile({});  // Not saved, so the next start is a first start.
-  Linker::Link->DialogBox->Show(
+  ShowDialog(
       {.message = LanguageManager::GetText(Texts::BH_AccountMoved), .on_close = ReloadScene});
 }
 
 }  // namespace korvel
+
+#include "moc_backup_handler.cpp"

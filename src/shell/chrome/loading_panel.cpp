@@ -31,3 +31,5 @@ void LoadingPanel::OnLateFrame() {
 }
 
 }  // namespace korvel
+
+#include "moc_loading_panel.cpp"

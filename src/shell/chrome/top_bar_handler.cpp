@@ -19,3 +19,5 @@ void TopBarHandler::DisableTopBar(bool lock_top) {
 void TopBarHandler::SettingAnimOff() { Linker::Link->UiButton->OffSetting(); }
 
 }  // namespace korvel
+
+#include "moc_top_bar_handler.cpp"

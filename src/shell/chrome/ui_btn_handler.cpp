@@ -51,7 +51,7 @@ void UiBtnHandler::ShowSubmitIdentityPromt() {
     ProfileMenu::InitAndShowMenu({}, {}, /*close_on_ok=*/true);
     ProfileMenu::Instance->ShowOnlyEmail();
   };
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message = Fa::FaConvertWithLine(
           "جهت حفظ و بازیابی اطلاعات خود در>بازی لطفا ایمیل خود را ثبت نمایید."),
       .type = DialogBoxTypeEnum::Confirm,
@@ -105,3 +105,5 @@ void UiBtnHandler::OffSetting() {
 }
 
 }  // namespace korvel
+
+#include "moc_ui_btn_handler.cpp"

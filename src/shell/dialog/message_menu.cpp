@@ -84,9 +84,12 @@ void MessageMenu::PrepareBody(const Dialog& dialog) {
   Message->setVisible(!picture_alone);
 }
 
-void ShowNotice(Texts text, PopUpDialogBoxMenuBase::Answer callback) {
-  MessageMenu::Instance->Show(
-      {.message = LanguageManager::GetText(text), .callback = std::move(callback)});
+void ShowDialog(Dialog dialog) { MessageMenu::Instance->Show(std::move(dialog)); }
+
+void ShowNotice(Texts text, std::function<void(bool ok)> callback) {
+  ShowDialog({.message = LanguageManager::GetText(text), .callback = std::move(callback)});
 }
 
 }  // namespace korvel
+
+#include "moc_message_menu.cpp"

@@ -2,28 +2,13 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
-#include "shell/dialog/dialog_box_type.h"
+#include "shell/dialog/dialog.h"
 #include "shell/menus/pop_up_menu.h"
-#include "shell/text/language_manager.h"
 
 namespace korvel {
 
-// What to tell or ask the player. `message` and `title` are already shaped.
-struct Dialog {
-  QString message;
-  DialogBoxTypeEnum type = DialogBoxTypeEnum::Message;
-  PopUpDialogBoxMenuBase::Answer callback;
-  Action on_close;
-  QString title;
-  QString confirm_btn_label;  // "OK label-No label", unshaped. Only a Confirm uses it.
-  Sprite img;
-  bool close_on_ok = true;
-  bool lock_cancel_and_back = false;
-  bool show_korvel = false;
-  int font_size = 0;  // 0 for the default.
-};
-
-// The common dialog box. Each Show replaces whatever it showed before.
+// The common dialog box. Each Show replaces whatever it showed before. Code that only shows
+// something calls ShowDialog, in dialog.h, and needs nothing more of this class.
 class MessageMenu : public PopUpDialogBoxMenu<MessageMenu> {
   Q_OBJECT
   QML_ELEMENT
@@ -62,8 +47,5 @@ class MessageMenu : public PopUpDialogBoxMenu<MessageMenu> {
   void PrepareActiveMenu(DialogBoxTypeEnum type, const QString& confirm_btn_label);
   void PrepareBody(const Dialog& dialog);
 };
-
-// A text of the table with one OK button.
-void ShowNotice(Texts text, PopUpDialogBoxMenuBase::Answer callback = {});
 
 }  // namespace korvel

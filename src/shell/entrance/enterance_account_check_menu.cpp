@@ -5,13 +5,12 @@
 #include "server/account/profile_api.h"
 #include "server/requests/retry_dialog.h"
 #include "shell/backup/backup_handler.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/entrance/input_menu.h"
 #include "shell/entrance/multiple_account_login_menu.h"
 #include "shell/intents/intent_manager.h"
 #include "shell/invitations/invition_menu.h"
 #include "shell/menus/menu_manager.h"
-#include "shell/startup/linker.h"
 #include "shell/text/fa.h"
 
 namespace korvel {
@@ -32,7 +31,7 @@ bool OtherBuildIsInstalled() {
 void CheckBuild(const Action& callback) {
   if (!OtherBuildIsInstalled()) return callback();
   MenuManager::Instance->DisableBackKey();
-  Linker::Link->DialogBox->Show({
+  ShowDialog({
       .message = LanguageManager::GetText(Texts::GM_GameDataExist),
       .callback = [](bool) { Runtime::Get().Quit(); },
       .title = LanguageManager::GetText(Texts::Attention),
@@ -97,9 +96,8 @@ void EnteranceAccountCheckMenu::LoginSendVerifyCodeCallback(const ServerReply<QS
     case kHttpNotFound:
       return ShowNotice(Texts::EAC_InvalidEmail);
     case kHttpConflict:
-      return Linker::Link->DialogBox->Show(
-          {.message = LanguageManager::GetText(Texts::AnErrorOccurred) + '\n' +
-                      Fa::faConvert("کد خطا 409")});
+      return ShowDialog({.message = LanguageManager::GetText(Texts::AnErrorOccurred) + '\n' +
+                                    Fa::faConvert("کد خطا 409")});
     default:
       ShowRetryDialog(
           reply.status, [this] { RequestCode(CacheLoginEmailAddress); }, CloseInput);
@@ -121,7 +119,7 @@ void EnteranceAccountCheckMenu::LogindUserCallBack(const AccountReply& reply) {
     case kHttpForbidden:
       return ShowNotice(Texts::EAC_InvalidCode);
     case kHttpNotFound:
-      return Linker::Link->DialogBox->Show({
+      return ShowDialog({
           .message = LanguageManager::GetText(Texts::EAC_CodeExpired),
           .on_close = [this] { StartEmailLoginProcess(CacheLoginEmailAddress); },
       });
@@ -132,3 +130,5 @@ void EnteranceAccountCheckMenu::LogindUserCallBack(const AccountReply& reply) {
 }
 
 }  // namespace korvel
+
+#include "moc_enterance_account_check_menu.cpp"

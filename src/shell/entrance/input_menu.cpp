@@ -72,3 +72,5 @@ void InputMenu::SupportBtnClick() {
 }
 
 }  // namespace korvel
+
+#include "moc_input_menu.cpp"

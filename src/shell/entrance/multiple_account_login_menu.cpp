@@ -14,3 +14,5 @@ void MultipleAccountLoginMenu::OnLoginWidoutEmailClick() {
 }
 
 }  // namespace korvel
+
+#include "moc_multiple_account_login_menu.cpp"

@@ -26,3 +26,5 @@ void InviteMenu::Sms() { IntentManager::Sms(InvitionManager::ShareText(), {}); }
 void InviteMenu::Email() { IntentManager::Email(EmailSubject, InvitionManager::ShareText(), {}); }
 
 }  // namespace korvel
+
+#include "moc_invite_menu.cpp"

@@ -28,3 +28,5 @@ void InviteMessageMenu::Prepare(int level_id) {
 }
 
 }  // namespace korvel
+
+#include "moc_invite_message_menu.cpp"

@@ -57,3 +57,5 @@ void InvitionManager::OnInviteCancelOrFinish() {
 }
 
 }  // namespace korvel
+
+#include "moc_invition_manager.cpp"

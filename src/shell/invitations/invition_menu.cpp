@@ -25,3 +25,5 @@ void InvitionMenu::OnFinish() {
 }
 
 }  // namespace korvel
+
+#include "moc_invition_menu.cpp"

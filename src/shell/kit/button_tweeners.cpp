@@ -96,3 +96,5 @@ void NotificationPulseTweener::StopPulse() {
 }
 
 }  // namespace korvel
+
+#include "moc_button_tweeners.cpp"

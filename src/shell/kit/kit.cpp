@@ -19,3 +19,5 @@ QString Kit::shape(const QString& persian) const { return Fa::faConvert(persian)
 void Kit::click() const { UiBtnHandler::ClickSound(); }
 
 }  // namespace korvel
+
+#include "moc_kit.cpp"

@@ -13,7 +13,7 @@
 #include "shell/chrome/loading_panel.h"
 #include "shell/chrome/top_bar_handler.h"
 #include "shell/chrome/ui_btn_handler.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/intents/intent_manager.h"
 #include "shell/main_menu/online_entry.h"
 #include "shell/menus/menu_manager.h"
@@ -134,3 +134,5 @@ void MainMenu::ExitGameBtn() { Linker::Link->UiButton->QuiteGame(); }
 void MainMenu::OnDizuzClick() { IntentManager::OpenUrl(Settings::Get().PartnerPageUrl); }
 
 }  // namespace korvel
+
+#include "moc_main_menu.cpp"

@@ -4,6 +4,7 @@
 #include "online/lobby/online_menu.h"
 #include "online/online_manager.h"
 #include "server/analytics/analytics_manager.h"
+#include "shell/dialog/dialog.h"
 #include "shell/messages/message_dialog.h"
 #include "shell/messages/message_manager.h"
 #include "shell/profile/profile.h"
@@ -25,19 +26,18 @@ void PrepareOnlineMenu() {
 void CheckDownTimeOnSuccessInit() {
   const DownTimeModel& down_time = Info().down_time;
   if (down_time.DownTime() && down_time.is_alert) {
-    Linker::Link->DialogBox->Show(
-        {.message = Fa::faConvert(down_time.message), .on_close = PrepareOnlineMenu});
+    ShowDialog({.message = Fa::faConvert(down_time.message), .on_close = PrepareOnlineMenu});
   } else {
     PrepareOnlineMenu();
   }
 }
 
-void AskToUpgrade(MessageMenu::Answer answer, Action on_close = {}) {
-  Linker::Link->DialogBox->Show({.message = Fa::FaConvertWithLine(Info().expire.message),
-                                 .type = DialogBoxTypeEnum::UpgradeConfirm,
-                                 .callback = std::move(answer),
-                                 .on_close = std::move(on_close),
-                                 .title = LanguageManager::GetText(Texts::Online_Upgrade_Title)});
+void AskToUpgrade(std::function<void(bool ok)> answer, Action on_close = {}) {
+  ShowDialog({.message = Fa::FaConvertWithLine(Info().expire.message),
+              .type = DialogBoxTypeEnum::UpgradeConfirm,
+              .callback = std::move(answer),
+              .on_close = std::move(on_close),
+              .title = LanguageManager::GetText(Texts::Online_Upgrade_Title)});
 }
 
 void OnForcedUpgradeAnswer(bool upgrade) {

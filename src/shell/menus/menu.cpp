@@ -23,3 +23,5 @@ void MenuBase::Push() {
 void MenuBase::Pop() { MenuManager::Instance->CloseMenu(this); }
 
 }  // namespace korvel
+
+#include "moc_menu.cpp"

@@ -77,3 +77,5 @@ void MenuManager::SetLockBack(bool set_lock) {
 }
 
 }  // namespace korvel
+
+#include "moc_menu_manager.cpp"

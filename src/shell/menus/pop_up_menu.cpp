@@ -96,3 +96,5 @@ void PopUpDialogBoxMenuBase::OnClose() {
 }
 
 }  // namespace korvel
+
+#include "moc_pop_up_menu.cpp"

@@ -1,7 +1,7 @@
 #include "shell/messages/message_dialog.h"
 
 #include "online/online_manager.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/intents/intent_manager.h"
 #include "shell/invitations/invition_manager.h"
 #include "shell/main_menu/main_menu.h"
@@ -106,7 +106,7 @@ void ShowMessage(const MsgClass& message, Action on_close) {
       on_close();
     };
   }
-  Linker::Link->DialogBox->Show(std::move(dialog));
+  ShowDialog(std::move(dialog));
 }
 
 }  // namespace korvel

@@ -295,3 +295,5 @@ void MessageManager::OnImgDownload(int img_id, const QImage& picture) {
 }
 
 }  // namespace korvel
+
+#include "moc_message_manager.cpp"

@@ -38,3 +38,5 @@ void NotificationHelper::AddNotification(const QString& title, const QString& me
 void NotificationHelper::CancelAll() { Platform::Get().notifications->CancelAll(); }
 
 }  // namespace korvel
+
+#include "moc_notification_helper.cpp"

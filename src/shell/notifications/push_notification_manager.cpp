@@ -47,3 +47,5 @@ void PushNotificationManager::OnTokenReceived(const QString& token) {
 }
 
 }  // namespace korvel
+
+#include "moc_push_notification_manager.cpp"

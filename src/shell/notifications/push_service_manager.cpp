@@ -11,3 +11,5 @@ void PushServiceManager::OnStart() {
 }
 
 }  // namespace korvel
+
+#include "moc_push_service_manager.cpp"

@@ -83,3 +83,5 @@ void PlayEffect(SoundEnum name) { SoundManager::Manager->PlaySound(name, /*env_s
 void PlayMusic(SoundEnum name) { SoundManager::Manager->PlaySound(name, /*env_sound=*/false); }
 
 }  // namespace korvel
+
+#include "moc_sound_manager.cpp"

@@ -103,3 +103,5 @@ QDateTime GameManager::GetDateTime() {
 }
 
 }  // namespace korvel
+
+#include "moc_game_manager.cpp"

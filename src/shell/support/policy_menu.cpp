@@ -10,3 +10,5 @@ void PolicyMenu::TermOfServiceBtn() { IntentManager::OpenUrl(Settings::Get().Ter
 void PolicyMenu::PrivacyPolicytBtn() { IntentManager::OpenUrl(Settings::Get().PrivacyPolicyUrl); }
 
 }  // namespace korvel
+
+#include "moc_policy_menu.cpp"

@@ -1,11 +1,10 @@
 #include "shell/support/support_menu.h"
 
 #include "platform/platform.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/entrance/input_menu.h"
 #include "shell/intents/intent_manager.h"
 #include "shell/profile/profile.h"
-#include "shell/startup/linker.h"
 #include "shell/startup/settings.h"
 #include "shell/text/fa.h"
 
@@ -22,9 +21,8 @@ QString SupportMessageBody() {
 void SendTypedMessage(bool sms) {
   InputMenu& input = *InputMenu::Instance;
   if (input.Value->Text().isEmpty()) {
-    Linker::Link->DialogBox->Show(
-        {.message =
-             Fa::faConvert("شما پیامی را وارد نکرده اید.\nلطفا سوال یا مشکل خود را\nبنویسید.")});
+    ShowDialog({.message = Fa::faConvert(
+                    "شما پیامی را وارد نکرده اید.\nلطفا سوال یا مشکل خود را\nبنویسید.")});
     return;
   }
   const QString message = SupportMessageBody() + "،" + input.Value->Text();
@@ -55,3 +53,5 @@ void SupportMenu::EiClick() { IntentManager::OpenUrl(Settings::Get().SupportEita
 void SupportMenu::RuClick() { IntentManager::OpenUrl(Settings::Get().SupportRubikaUrl); }
 
 }  // namespace korvel
+
+#include "moc_support_menu.cpp"

@@ -66,3 +66,5 @@ void NewTimerHandler::UpdateTimer(int version) {
 }
 
 }  // namespace korvel
+
+#include "moc_new_timer_handler.cpp"

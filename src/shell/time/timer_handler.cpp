@@ -56,3 +56,5 @@ Routine TimerHandler::CountDown(int time_to_action, Action in_time_callback) {
 }
 
 }  // namespace korvel
+
+#include "moc_timer_handler.cpp"

@@ -46,3 +46,5 @@ Routine UtcTimeHelper::Tick() {
 }
 
 }  // namespace korvel
+
+#include "moc_utc_time_helper.cpp"

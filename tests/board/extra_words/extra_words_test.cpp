@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include "board/extra_words/extra_word_handler.h"
 #include "board/extra_words/extra_word_menu.h"
 #include "support/player_test.h"
@@ -26,19 +24,6 @@ class ExtraWordsTest : public PlayerTest {
 
   static GameInfoDatabase& Info() { return Linker::Link->GameMg->GameInfoDb; }
   static QString Counter() { return ExtraWordMenu::Instance->CounterLabel->Text(); }
-
-  // As if the game died while writing the jar's count.
-  void RefuseToSaveTheCount() {
-    AllowWarning("Saving failed");
-    sqlite3* db = nullptr;
-    sqlite3_open(qPrintable(options.runtime.data_dir + "/prefs.db"), &db);
-    EXPECT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'fewc' "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
 };
 
 TEST_F(ExtraWordsTest, CountFromTheirFirstLevelOn) {
@@ -131,7 +116,7 @@ TEST_F(ExtraWordsTest, ASavedStepOutsideTheLadderCountsAsTheNearest) {
 
 TEST_F(ExtraWordsTest, AWordOrAClaimIsSavedWholeOrNotAtAll) {
   StartWithJar(5, 0);
-  RefuseToSaveTheCount();
+  RefuseWritesOf("fewc");  // The jar's count.
   Me().Form(SeasonExtras().at(0));
   Me().Form(GlobalExtras().at(0));
   Me().ClaimJar();

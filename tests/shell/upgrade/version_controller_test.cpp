@@ -1,7 +1,5 @@
 #include "shell/upgrade/version_controller.h"
 
-#include <sqlite3.h>
-
 #include <climits>
 
 #include "shell/profile/profile_helper.h"
@@ -32,13 +30,6 @@ class UpgradeTest : public GameTest {
   static const Profile& Saved() {
     ProfileHelper::LoadProfile();
     return CurrentProfile();
-  }
-
-  void RunSql(const char* statement) {
-    sqlite3* store = nullptr;
-    sqlite3_open(qPrintable(options.runtime.data_dir + "/prefs.db"), &store);
-    EXPECT_EQ(sqlite3_exec(store, statement, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(store);
   }
 
   const std::vector<int> cluttered_ = {0, 5, 2, 2, 9, 1};
@@ -86,13 +77,10 @@ TEST_F(UpgradeTest, ARestoredProfileGetsNoGift) {
 
 TEST_F(UpgradeTest, TheStampIsNotSavedWithoutTheGift) {
   GivenOldProfile("5.0", {});
-  RunSql(
-      "CREATE TRIGGER full_disk BEFORE INSERT ON prefs WHEN NEW.key = 'co' "
-      "BEGIN SELECT RAISE(ROLLBACK, 'full disk'); END");
-  AllowWarning("");
+  RefuseWritesOf("co", Refusal::kRollback);
   Start();
   Stop();
-  RunSql("DROP TRIGGER full_disk");
+  AllowWritesOf("co");
   Start();
   EXPECT_EQ(Saved().Wallet.Coin, kStartingCoins + kGift);
 }

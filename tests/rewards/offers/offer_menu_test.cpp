@@ -1,4 +1,4 @@
-#include "shell/offer/offer_menu.h"
+#include "rewards/offers/offer_menu.h"
 
 #include "shell/text/fa.h"
 #include "shell/time/timer_handler.h"

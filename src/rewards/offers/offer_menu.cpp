@@ -1,4 +1,4 @@
-#include "shell/offer/offer_menu.h"
+#include "rewards/offers/offer_menu.h"
 
 #include "shell/text/fa.h"
 #include "shell/text/format.h"
@@ -49,3 +49,5 @@ void OfferMenu::Fill(const QString& headline, const QString& content, const QStr
 }
 
 }  // namespace korvel
+
+#include "moc_offer_menu.cpp"
