@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 #include "support/files.h"
@@ -52,14 +53,13 @@ void WatchedGame::Quit() {
   process_.closeWriteChannel();
   WatchUntil([this] { return process_.state() == QProcess::NotRunning; });
   Require(process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0,
-          "the game ended badly");
+          "the game ended badly, " + HowItEnded());
 }
 
 void WatchedGame::WatchUntil(const std::function<bool()>& done) {
   const QDeadlineTimer patience(kPatienceMs);
   while (!done()) {
-    Require(process_.state() == QProcess::Running,
-            "the game ended by itself, with code or signal " + std::to_string(process_.exitCode()));
+    Require(process_.state() == QProcess::Running, "the game ended by itself, " + HowItEnded());
     Require(!patience.hasExpired(), "the game does not answer");
     if (!HasStopped()) {
       process_.waitForFinished(1);
@@ -73,6 +73,12 @@ void WatchedGame::WatchUntil(const std::function<bool()>& done) {
       throw Killed();
     }
   }
+}
+
+std::string WatchedGame::HowItEnded() const {
+  const int code = process_.exitCode();
+  if (process_.exitStatus() == QProcess::NormalExit) return "with code " + std::to_string(code);
+  return "killed by signal " + std::to_string(code) + " (" + strsignal(code) + ")";
 }
 
 bool WatchedGame::HasStopped() const {

@@ -23,6 +23,7 @@ class WatchedGame {
  private:
   void WatchUntil(const std::function<bool()>& done);
   bool HasStopped() const;
+  std::string HowItEnded() const;
   void Kill();
 
   std::function<bool()> on_write_;

@@ -3,15 +3,20 @@
 // first round's seed. A round plays again from its seed, as far as replies come in the same frames.
 
 #include <iostream>
+#include <limits>
 #include <map>
 #include <random>
 
+#include "board/level/design_rules.h"
 #include "board/tutorial/learn_manager.h"
 #include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
 #include "shell/content/content.h"
 #include "shell/menus/menu_manager.h"
+#include "shell/menus/pop_up_menu.h"
+#include "shell/profile/storage_manager.h"
+#include "support/animations.h"
 #include "support/environment.h"
 #include "support/player_test.h"
 
@@ -30,6 +35,9 @@ constexpr char kGiftCode[] = "nowruz";
 struct Beginning {
   const char* name;
   void (*edit)(Profile&);  // Null when nothing is saved yet.
+  // The phone has met the servers once, and then lost the mark of its first start, as when the
+  // game is installed again.
+  bool reinstalled = false;
 };
 
 void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
@@ -59,12 +67,25 @@ const Beginning kBeginnings[] = {
        PlaceAt(profile, 1, 2);
        profile.Wallet.Coin = 0;
      }},
-    {"LastLevel",
+    // One word from the end of the last season, whose award follows.
+    {"LastWord",
      [](Profile& profile) {
-       const int last = SeasonCount() - 1;
-       PlaceAt(profile, last, static_cast<int>(LoadSeasonDatabase(last)->Levels.size()) - 1);
+       const int season_id = SeasonCount() - 1;
+       const std::vector<SeasonLevelClass> levels = LoadSeasonDatabase(season_id)->Levels;
+       const int level_id = static_cast<int>(levels.size()) - 1;
+       PlaceAt(profile, season_id, level_id);
+       size_t words = std::numeric_limits<size_t>::max();
+       for (const DesignClass& design : levels.back().Designs)
+         words = std::min(words, design.Words.size());
+       MainWordLogClass& found = profile.Game.MainWordLog;
+       found.SeasonId = season_id;
+       found.LevelId = level_id;
+       for (int id = 0; id + 1 < static_cast<int>(words); ++id) found.Log.push_back(id);
      }},
     {"AllFinished", [](Profile& profile) { PlaceAt(profile, SeasonCount(), 0); }},
+    // Opening this season asks for an email address, which leads to the account screens.
+    {"EmailPrompt", [](Profile& profile) { PlaceAt(profile, 3, 0); }},
+    {"Reinstalled", [](Profile& profile) { PlaceAt(profile, 2, 3); }, /*reinstalled=*/true},
 };
 
 class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beginning> {
@@ -81,16 +102,24 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     random_.seed(seed);
     options.runtime.seed = seed;
     moves_.clear();
+    presses_.clear();
     UseDevice(QString::number(seed));
     if (GetParam().edit) GivenProfile(GetParam().edit);
     Start();
+    if (GetParam().reinstalled) {
+      StorageManager::Delete(StorageManager::ProfileVersion);
+      Start();
+    }
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
       if (const MenuBase* top = MenuManager::Instance->GetActiveMenu())
         ++steps_by_menu[top->ClassName()];
       MakeRandomMove();
       RestartIfQuit();
       EXPECT_GE(CurrentProfile().Wallet.Coin, 0);
-      if (step % kStepsBetweenChecks == 0 || step == steps) ExpectAWayOn();
+      if (step % kStepsBetweenChecks == 0 || step == steps) {
+        EXPECT_THAT(AnimationsOnHiddenItems(), testing::IsEmpty());
+        ExpectAWayOn();
+      }
     }
     ASSERT_FALSE(HasFailure()) << "Seed " << seed << ", after:\n"
                                << moves_.join('\n').toStdString();
@@ -100,6 +129,11 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 
  private:
   void MakeRandomMove() {
+    // A popup waits for an answer, which it takes only once it has opened. A monkey that did
+    // anything else as often as elsewhere would spend most of its steps in popups.
+    if (const PopUpMenuBase* popup = PopUpOnTop(); popup && Below(2) == 0) {
+      return popup->Tweening() ? WaitAMoment() : TapAButton();
+    }
     using Move = void (MonkeyScenario::*)();
     static constexpr std::pair<int, Move> kWeightedMoves[] = {
         {32, &MonkeyScenario::TapAButton},  {14, &MonkeyScenario::TapAnywhere},
@@ -113,7 +147,8 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     }
   }
 
-  // Half of the taps head for a level, or few rounds would ever play one.
+  // Half of the taps head for a level, or few rounds would ever play one. The rest favour the
+  // buttons pressed least so far, or the ones found everywhere would take most of them.
   void TapAButton() {
     const std::vector<QString> buttons = Now().buttons;
     if (buttons.empty()) return WaitAMoment();
@@ -121,7 +156,17 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
                                  QString("SeasonClickBtn#%1").arg(Progress().SeasonId),
                                  "PlayGameBtn"};
     const auto onward = std::ranges::find_first_of(buttons, to_a_level);
-    Press(onward != buttons.end() && Below(2) == 0 ? *onward : OneOf(buttons));
+    Press(onward != buttons.end() && Below(2) == 0 ? *onward : LeastPressed(buttons));
+  }
+
+  QString LeastPressed(const std::vector<QString>& buttons) {
+    std::vector<double> weights;
+    for (const QString& button : buttons) weights.push_back(1.0 / (1 + presses_[button]));
+    return buttons[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+  }
+
+  static const PopUpMenuBase* PopUpOnTop() {
+    return qobject_cast<const PopUpMenuBase*>(MenuManager::Instance->GetActiveMenu());
   }
 
   void TapAnywhere() {
@@ -230,6 +275,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 
   void Press(const QString& button) {
     Note("tap " + button);
+    ++presses_[button];
     driver->Tap(button);
   }
 
@@ -240,12 +286,17 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 
   static bool HasLetters() { return Board().IsActive() && !Board().CurDesign.Words.empty(); }
 
-  // An answer, an extra word or junk.
+  // An answer, mostly one still to find so that levels are won, an extra word or junk.
   QString AnyWord() {
     const std::vector<QString> extras = SeasonExtras();
     const int kind = Below(4);
     if (kind == 0 && !extras.empty()) return OneOf(extras);
-    if (kind > 1) return OneOf(Board().CurDesign.Words);
+    std::vector<QString> unfound = Board().CurDesign.Words;
+    std::erase_if(unfound, [](const QString& word) {
+      return std::ranges::count(Board().FoundWords, WordCharReplacer(word)) > 0;
+    });
+    if (kind > 1)
+      return unfound.empty() || Below(4) == 0 ? OneOf(Board().CurDesign.Words) : OneOf(unfound);
     QString letters = Board().CurDesign.MainWord;
     std::shuffle(letters.begin(), letters.end(), random_);
     return letters.left(1 + Below(letters.size()));
@@ -270,6 +321,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 
   std::mt19937 random_;
   QStringList moves_;
+  std::map<QString, int> presses_;  // In this round.
 };
 
 TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {

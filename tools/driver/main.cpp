@@ -15,6 +15,8 @@ int PlayCommands(int argc, char** argv) {
   for (std::string line; !Runtime::Get().HasQuit() && std::getline(std::cin, line);) {
     std::cout << ToJson(driver.Run(QString::fromStdString(line))).toStdString() << std::endl;
   }
+  // Whoever feeds the commands learns why the answers stopped.
+  if (Runtime::Get().HasQuit()) std::cerr << "korvel-play: the game quit\n";
   return EXIT_SUCCESS;
 }
 

@@ -85,11 +85,14 @@ Game.MapData {
         }
         Label { x: 24; y: 54; width: 412; height: 52; caption: "نقشه را به چپ و راست بکشید"; fontSize: 28; color: Theme.ivory }
         Picture {
+            id: hand
             source: "board/hand"
             x: 370; y: -44; width: 90; height: 100
 
+            // Waits while the map is covered, so that the player sees all of it.
             SequentialAnimation on x {
                 loops: 3
+                paused: running && !hand.visible
                 NumberAnimation { from: 370; to: 0; duration: 1100; easing.type: Easing.InOutSine }
                 NumberAnimation { to: 370; duration: 1100; easing.type: Easing.InOutSine }
             }
