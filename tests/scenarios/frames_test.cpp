@@ -23,6 +23,7 @@ constexpr int kRequestDelayMs = 8;
 // Frames: longer than the rest between two rocks of a full jar.
 constexpr int kLongestStill = 150;
 constexpr int kSettling = 5;
+constexpr int kLineBrightness = 180;
 
 // Runs frames as play does, drawing one whenever the scene has asked for it, and counts both.
 class FrameWatch : public QObject {
@@ -150,7 +151,10 @@ TEST_F(FramesTest, TheLineReachesTheFingerInTheFrameOfTheMove) {
                                                  -Board().LineDrawerObj->MainPoints.back().y()));
     SCOPED_TRACE(QString("finger at %1,%2").arg(finger.x()).arg(finger.y()).toStdString());
     EXPECT_LT(QLineF(end, finger).length(), 1);
-    EXPECT_EQ(Stage::Get().Window().grabWindow().pixelColor(finger.toPoint()), QColor(Qt::white));
+    // The line is white, and the plate under it dark; a small window blends the line's edge.
+    const QColor seen = Stage::Get().Window().grabWindow().pixelColor(finger.toPoint());
+    EXPECT_GE(std::min({seen.red(), seen.green(), seen.blue()}), kLineBrightness)
+        << seen.name().toStdString();
   }
 }
 

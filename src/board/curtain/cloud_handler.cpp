@@ -1,7 +1,7 @@
 #include "board/curtain/cloud_handler.h"
 
 #include "board/map/map_handler.h"
-#include "shell/dialog/message_menu.h"
+#include "shell/dialog/dialog.h"
 #include "shell/main_menu/main_menu.h"
 #include "shell/menus/menu_manager.h"
 #include "shell/startup/game_manager.h"
@@ -41,3 +41,5 @@ void CloudHandler::OnCloudOpenBackHandle() {
 }
 
 }  // namespace korvel
+
+#include "moc_cloud_handler.cpp"
