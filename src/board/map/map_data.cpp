@@ -56,12 +56,16 @@ void MapData::SeasonCall(int id, const Sprite& ruvik_character) {
 
 void MapData::MapPrepareForLevelMenu() {
   DisableSwapFor(kSlideOutBusyTime);
-  Tween::Move(this, kSlidOut, kSlideOutTime).Essential();
+  // Out of sight, the page lets go of its pictures, the largest of the game.
+  Tween::Move(this, kSlidOut, kSlideOutTime).Essential().OnComplete(this, [this] {
+    setVisible(false);
+  });
 }
 
 void MapData::MapComeNormalForScroll(MenuBase* hide_panel) {
   DisableSwapFor(kSlideBackBusyTime);
   Tween::KillTarget(this);
+  setVisible(true);
   Tween::Move(this, {}, kSlideBackTime).Essential().OnComplete(hide_panel, [hide_panel] {
     MenuManager::Instance->Withdraw(hide_panel);  // The top bar may have opened a menu over it.
   });
