@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "engine/core/fatal_error.h"
 #include "engine/scene/stage.h"
-#include "engine/widgets/sprite.h"
+#include "engine/widgets/texture_cache.h"
 #include "shell/main_menu/main_menu.h"
 
 namespace korvel {
@@ -37,7 +37,7 @@ void ShowWindow() {
     window.resize(window.size().scaled(room - QSize(0, kTitleBarHeight), Qt::KeepAspectRatio));
   }
   window.setMinimumSize(kSmallestWindow);
-  window.setIcon(QPixmap::fromImage(Sprite("ui/app_icon").Render(kIconSize)));
+  window.setIcon(QPixmap::fromImage(TextureCache::Rasterise({"ui/app_icon", kIconSize})));
   window.show();
 }
 

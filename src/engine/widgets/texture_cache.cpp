@@ -40,7 +40,9 @@ QString StoreKey(const TextureCache::Key& key) {
       .join('|');
 }
 
-QImage Rasterise(const TextureCache::Key& key) {
+}  // namespace
+
+QImage TextureCache::Rasterise(const Key& key) {
   const QString store_key = StoreKey(key);
   if (!store_key.isEmpty()) {
     if (QImage kept = RasterStore::Get().Find(store_key); !kept.isNull()) return kept;
@@ -51,8 +53,6 @@ QImage Rasterise(const TextureCache::Key& key) {
   if (!store_key.isEmpty()) RasterStore::Get().Keep(store_key, image);
   return image;
 }
-
-}  // namespace
 
 TextureCache& TextureCache::Get() { return Runtime::State<TextureCache>(); }
 

@@ -32,6 +32,9 @@ class TextureCache : public QObject {
 
   void DropUnused();
 
+  // The pixels of a sprite at a size in pixels, kept from an earlier run where one drew them.
+  static QImage Rasterise(const Key& key);
+
   struct Pixels {
     qsizetype shown = 0;
     qsizetype unused = 0;
