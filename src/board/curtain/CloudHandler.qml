@@ -16,8 +16,8 @@ Game.CloudHandler {
         anchors.fill: parent
         visible: false
 
-        Picture { source: "ui/cloud_right"; x: parent.width - width * curtain.cover; width: 620; height: parent.height; detail: 0.5 }
-        Picture { source: "ui/cloud_left"; x: width * (curtain.cover - 1); width: 620; height: parent.height; detail: 0.5 }
+        Picture { source: "ui/cloud_right"; x: parent.width - width * curtain.cover; width: 620; height: parent.height; detail: 0.75 }
+        Picture { source: "ui/cloud_left"; x: width * (curtain.cover - 1); width: 620; height: parent.height; detail: 0.75 }
     }
 
     ClipPlayer {
