@@ -1,21 +1,66 @@
-# Fails the build when a layer includes or imports one that it must not know. Run with -P.
-set(src ${CMAKE_CURRENT_LIST_DIR}/../src)
-set(game shell board server modes online rewards)
-list(JOIN game | any_game)
+# Fails the build when a layer includes or imports what it must not know. Run with -P, and with
+# -DSRC=folder to check another tree than the game's own.
+#
+#   app · standin          the program and the local servers
+#   hub                    what gathers the features
+#   features               each feature sees the core, and of another feature only the header
+#                          that it publishes, named after its folder: rewards/shop/shop.h
+#   core                   what every feature uses
+#   platform · engine
+if(NOT SRC)
+  set(SRC ${CMAKE_CURRENT_LIST_DIR}/../src)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Korvel.cmake)
 
-function(forbid folders others)
-  foreach(folder IN LISTS folders)
-    file(GLOB_RECURSE files ${src}/${folder}/*)
-    foreach(file IN LISTS files)
-      file(STRINGS ${file} lines REGEX "^(#include \"(\\.\\.|${others})/|import Korvel\\.(${ARGN})( |$))")
-      if(lines)
-        message(SEND_ERROR "${file}: ${folder}/ must not depend on: ${lines}")
+list(JOIN KORVEL_FEATURES | any_feature)
+set(modules)
+foreach(folder IN LISTS KORVEL_FEATURES)
+  korvel_feature_target(${folder} name)
+  string(SUBSTRING ${name} 0 1 first)
+  string(SUBSTRING ${name} 1 -1 rest)
+  string(TOUPPER ${first} first)
+  list(APPEND modules ${first}${rest})
+endforeach()
+list(JOIN modules | any_feature_module)
+
+# forbid(folder includes imports [except]): no file below `folder` may include a path that matches
+# `includes` or import a Korvel module that matches `imports`, unless the path is `except`.
+function(forbid folder includes imports)
+  file(GLOB_RECURSE files ${SRC}/${folder}/*.h ${SRC}/${folder}/*.cpp ${SRC}/${folder}/*.qml)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX
+         "^(#include \"(\\.\\.|(${includes}))/|import Korvel\\.(${imports})( |\\.|$))")
+    foreach(line IN LISTS lines)
+      if(ARGN AND line MATCHES "^#include \"(${ARGN})\"")
+        continue()
       endif()
+      message(SEND_ERROR "${file}: ${folder}/ must not depend on: ${line}")
     endforeach()
   endforeach()
 endfunction()
 
-forbid(engine "platform|${any_game}|app|standin" "Game|Ui")
-forbid(platform "${any_game}|app|standin" "Game|Ui")
-forbid("${game}" "platform/desktop|app|standin" None)
-forbid(standin "engine|platform|${any_game}|app" None)
+forbid(engine "platform|core|hub|${any_feature}|app|standin" "Core|Hub|App|${any_feature_module}")
+forbid(platform "core|hub|${any_feature}|app|standin" "Core|Hub|App|${any_feature_module}")
+forbid(core "platform/desktop|hub|${any_feature}|app|standin" "Hub|App|${any_feature_module}")
+foreach(folder IN LISTS KORVEL_FEATURES)
+  korvel_feature_target(${folder} name)
+  set(others ${KORVEL_FEATURES})
+  list(REMOVE_ITEM others ${folder})
+  set(published)
+  foreach(other IN LISTS others)
+    korvel_feature_target(${other} other_name)
+    list(APPEND published "${other}/${other_name}\\.h")
+  endforeach()
+  list(JOIN others | any_other)
+  list(JOIN published | any_published)
+  string(SUBSTRING ${name} 0 1 first)
+  string(SUBSTRING ${name} 1 -1 rest)
+  string(TOUPPER ${first} first)
+  set(other_modules ${modules})
+  list(REMOVE_ITEM other_modules ${first}${rest})
+  list(JOIN other_modules | any_other_module)
+  forbid(${folder} "platform/desktop|hub|app|standin|${any_other}" "Hub|App|${any_other_module}"
+         "${any_published}")
+endforeach()
+forbid(hub "platform/desktop|app|standin" "App")
+forbid(standin "engine|platform|core|hub|${any_feature}|app" "Engine|Core|Hub|App|${any_feature_module}")

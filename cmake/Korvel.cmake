@@ -61,3 +61,31 @@ function(_korvel_add_module target uri)
                     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} ${ARGN})
   target_link_libraries(${target} PUBLIC Qt6::Quick)
 endfunction()
+
+# The features, by folder below src. Each is a library of its own, korvel_<last part of the folder>,
+# whose C++ types form the module Korvel.<Name> and whose QML files form Korvel.<Name>.Ui.
+set(KORVEL_FEATURES board account modes/steps modes/challenge modes/crossword modes/campaign online rewards/ads
+                    rewards/shop rewards/wheel rewards/offerwall)
+
+function(korvel_feature_target folder variable)
+  cmake_path(GET folder FILENAME name)
+  set(${variable} ${name} PARENT_SCOPE)
+endfunction()
+
+# korvel_<name> from the C++ below <folder>..., as the module Korvel.<Uri>, and korvel_<name>_ui
+# from the QML files there, as Korvel.<Uri>.Ui.
+function(korvel_add_layer name uri)
+  korvel_add_cpp_module(korvel_${name} Korvel.${uri} ${ARGN})
+  korvel_add_qml_module(korvel_${name}_ui Korvel.${uri}.Ui ${ARGN})
+endfunction()
+
+function(korvel_add_feature folder)
+  korvel_feature_target(${folder} name)
+  string(SUBSTRING ${name} 0 1 first)
+  string(SUBSTRING ${name} 1 -1 rest)
+  string(TOUPPER ${first} first)
+  korvel_add_layer(${name} ${first}${rest} ${folder})
+  # A feature sees the core, and of other features only the headers that they publish. The
+  # functions behind those come with the game's link.
+  target_link_libraries(korvel_${name} PUBLIC korvel_core)
+endfunction()

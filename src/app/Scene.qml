@@ -1,61 +1,39 @@
 import QtQuick
-import Korvel.Game as Game
+import Korvel.Core as Game
+import Korvel.Hub as Game
+import Korvel.Board as Game
+import Korvel.Account as Game
+import Korvel.Steps as Game
+import Korvel.Challenge as Game
+import Korvel.Crossword as Game
+import Korvel.Campaign as Game
+import Korvel.Online as Game
+import Korvel.Ads as Game
+import Korvel.Shop as Game
+import Korvel.Wheel as Game
+import Korvel.Offerwall as Game
+import Korvel.Core.Ui
+import Korvel.Hub.Ui
+import Korvel.Board.Ui
+import Korvel.Account.Ui
+import Korvel.Steps.Ui
+import Korvel.Challenge.Ui
+import Korvel.Crossword.Ui
+import Korvel.Campaign.Ui
+import Korvel.Online.Ui
+import Korvel.Ads.Ui
+import Korvel.Shop.Ui
+import Korvel.Wheel.Ui
+import Korvel.Offerwall.Ui
 
 // The whole game. Hooks run from top to bottom, and later objects are drawn over earlier ones.
 Game.Linker {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
-    gameMg: gameManager
-    menuHandler: menuManager
-    dialogBox: messageMenu
-    message: messageManager
-    inviteMg: invitionManager
-    loadPanel: loadingPanel
-    onlineLoadPanel: onlineLoadingPanel
-    uiButton: topBar.buttonHandler
-    topMenuUIHandler: topBar
-    sound: soundManager
-    notification: notificationHelper
-
-    mainMapHandel: seasonMap
-    levelMenuPanel: levelMenu
-    cloudHandel: cloudHandler
-    levelMg: board
-    inGameAnimCtrl: board.view
-    coin: topBar.coinCounter
-    extraWordMg: extraWordHandler
-    learn: learnManager
-
-    newServer: newServerAccess
-    server: serverAccess
-    network: networkManager
-    backupManager: backupHandler
-
-    dcHelper: dcManager
-    challengeLevelMg: challengeLevelManager
-    crossyHandler: crossyManager
-    crossyLevelHandler: crossyLevelManager
-    campManager: campaignManager
-    campaignLvlManager: campaignBoard
-    onlineManager: onlineMode
-    onlineLevelManager: onlineBoard
-
-    dailyReward: dailyRewardHelper
-    offerwallHandler: offerwallManager
-    videoAdsHandler: videoAdsManager
-    adBannerHandler: adBannerManager
-    specialOfferHandler: specialOfferManager
-    rateMg: startLevelAlarmManager
-    pointMg: pointManager
-
-    onlineUtcTime: utcClock
-    adDisposeTimer: adTimeout
-    coinDiscountTimer: coinDiscount
-    gemDiscountTimer: gemDiscount
-
     // Managers. The game manager comes first: it loads the profile.
-    Game.GameManager { id: gameManager }
+    Game.GameManager {}
+    Game.GameStarter {}
     Game.MenuManager { id: menuManager; rootInsantiate: popups }
     Game.MessageManager { id: messageManager }
     Game.InvitionManager { id: invitionManager; sharePic: "menu/share" }
@@ -88,16 +66,13 @@ Game.Linker {
     Game.StartLevelAlarmManager { id: startLevelAlarmManager }
     Game.PointManager { id: pointManager; levelUpSeasons: [0, 2, 4, 6] }
 
-    Game.UtcTimeHelper { id: utcClock }
-    Game.TimerHandler { id: adTimeout }
-    Game.NewTimerHandler { id: coinDiscount }
-    Game.NewTimerHandler { id: gemDiscount }
+    Game.UtcTimeHelper {}
 
     // Pages, under the top bar.
     Item {
         anchors.fill: parent
 
-        LevelManager { id: board; visible: false; buttonHandler: topBar.buttonHandler; overTopBar: popups }
+        LevelManager { id: board; visible: false; overTopBar: popups }
         MainMenu { visible: false }
         MapHandler { id: seasonMap; visible: false }
         LevelMenu { id: levelMenu; visible: false }

@@ -1,5 +1,29 @@
 import QtQuick
 import Korvel.Engine
+import Korvel.Core as Game
+import Korvel.Hub as Game
+import Korvel.Board as Game
+import Korvel.Account as Game
+import Korvel.Challenge as Game
+import Korvel.Crossword as Game
+import Korvel.Campaign as Game
+import Korvel.Online as Game
+import Korvel.Ads as Game
+import Korvel.Shop as Game
+import Korvel.Wheel as Game
+import Korvel.Offerwall as Game
+import Korvel.Core.Ui
+import Korvel.Hub.Ui
+import Korvel.Board.Ui
+import Korvel.Account.Ui
+import Korvel.Challenge.Ui
+import Korvel.Crossword.Ui
+import Korvel.Campaign.Ui
+import Korvel.Online.Ui
+import Korvel.Ads.Ui
+import Korvel.Shop.Ui
+import Korvel.Wheel.Ui
+import Korvel.Offerwall.Ui
 
 // What the desktop shows in place of a phone's share sheet.
 Blocker {

@@ -9,7 +9,7 @@
 #include "engine/core/fatal_error.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/texture_cache.h"
-#include "shell/main_menu/main_menu.h"
+#include "hub/main_menu/main_menu.h"
 
 namespace korvel {
 namespace {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/settings_file.h"
+#include "core/content/content.h"
 #include "engine/scene/stage.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_apps.h"
@@ -12,7 +13,6 @@
 #include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/platform.h"
-#include "shell/content/content.h"
 #include "standin/standin.h"
 
 namespace korvel {
@@ -64,7 +64,7 @@ Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
   Stage& stage = Stage::Get();
   stage.Window().setTitle("Korvel");
   stage.Window().setColor(kMarginColor);
-  stage.SetTemplateModule("Korvel.Ui");
+  for (const QString& uri : QString(KORVEL_UI_MODULES).split(',')) stage.AddTemplateModule(uri);
   stage.SetBackdrop("Backdrop");
   stage.LoadScene("Scene");
 }

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/settings/settings.h"
 #include "engine/core/runtime.h"
-#include "shell/startup/settings.h"
 
 namespace korvel {
 

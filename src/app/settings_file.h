@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/startup/settings.h"
+#include "core/settings/settings.h"
 
 namespace korvel {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/messages/msg_class.h"
 #include "online/match/event_info.h"
-#include "shell/messages/msg_class.h"
 
 namespace korvel {
 

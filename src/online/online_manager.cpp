@@ -1,7 +1,7 @@
 #include "online/online_manager.h"
 
-#include "shell/dialog/dialog.h"
-#include "shell/profile/profile.h"
+#include "core/dialog/dialog.h"
+#include "core/profile/profile.h"
 
 namespace korvel {
 

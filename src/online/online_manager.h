@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "core/messages/msg_class.h"
 #include "engine/scene/component.h"
+#include "engine/scene/unique.h"
 #include "online/online_init_model.h"
-#include "shell/messages/msg_class.h"
 
 namespace korvel {
 
 // The online duel. So far only what the way into it needs, and its inbox.
-class OnlineManager : public Component {
+class OnlineManager : public Unique<OnlineManager> {
   Q_OBJECT
   QML_ELEMENT
 

@@ -2,10 +2,10 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 
+#include "core/menus/menu.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/picture.h"
-#include "shell/menus/menu.h"
 #include "support/game_test.h"
 
 namespace korvel {
@@ -36,7 +36,13 @@ TEST_F(ScreensTest, EveryScreenBuildsWithItsHandlersAndPictures) {
   QStringList built;
   for (const MenuBase* menu : scene->findChildren<MenuBase*>()) built += menu->ClassName();
 
-  for (const QFileInfo& file : QDir(":/qml/Korvel/Ui").entryInfoList({"*.qml"})) {
+  QFileInfoList files;
+  for (const QFileInfo& module : QDir(":/qml/Korvel").entryInfoList(QDir::Dirs)) {
+    files += QDir(module.filePath() + "/Ui").entryInfoList({"*.qml"});
+  }
+  files += QDir(":/qml/Korvel/App").entryInfoList({"*.qml"});
+  EXPECT_GT(files.size(), 50);
+  for (const QFileInfo& file : files) {
     const QString name = file.baseName();
     QQmlComponent* source = Stage::Get().Template(name);
     EXPECT_TRUE(source->isReady()) << source->errorString().toStdString();

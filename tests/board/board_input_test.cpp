@@ -1,11 +1,11 @@
 #include "board/letters/wheel_layout.h"
 #include "board/level/design_rules.h"
 #include "board/tiles/row_layout.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/fa.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/transform.h"
-#include "modes/challenge/challenge_level_manager.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/text/fa.h"
+#include "modes/steps/challenge_level_manager.h"
 #include "support/board_test.h"
 
 #include <QQuickWindow>
@@ -54,7 +54,7 @@ TEST_F(BoardInput, TheLineAndTheWordFollowTheFingerForwardsAndBack) {
   driver->MoveTo(Letter(2) + QPointF(20, 0));
   EXPECT_THAT(line, ElementsAre(places[0], places[1], places[2]));
   EXPECT_EQ(Board().CreatedWordLabel->Text(), Fa::faConvert("بار"));
-  EXPECT_FLOAT_EQ(Linker::Link->Sound->EnvSound.Pitch(), 1.6f);
+  EXPECT_FLOAT_EQ(SoundManager::Instance->EnvSound.Pitch(), 1.6f);
 
   driver->MoveTo(Letter(0));  // Chosen already, and not the one before the last.
   driver->MoveTo(Middle());
@@ -72,7 +72,7 @@ TEST_F(BoardInput, TheLineAndTheWordFollowTheFingerForwardsAndBack) {
   EXPECT_THAT(line, ElementsAre(places[0], kWheelCentre));
 
   driver->ReleaseAt(Middle());
-  EXPECT_FLOAT_EQ(Linker::Link->Sound->EnvSound.Pitch(), 1);
+  EXPECT_FLOAT_EQ(SoundManager::Instance->EnvSound.Pitch(), 1);
   Wait(0.6);
   EXPECT_EQ(Board().CreatedWordLabel->Text(), "");
   EXPECT_NE(Frame().pixelColor(Middle().toPoint()), QColor(Qt::white));
@@ -147,7 +147,7 @@ TEST_F(BoardInput, AToastAskedForDuringAnotherIsDropped) {
   Wait(1.2);
   Shot("board_toast");
   EXPECT_EQ(WorldPosition(toast), QPointF(0, 4.5));
-  Linker::Link->ChallengeLevelMg->OnDcMinLength.Raise();
+  ChallengeLevelManager::Instance->OnDcMinLength.Raise();
   Wait(2);
   EXPECT_FALSE(toast->isVisible());
 }
@@ -190,8 +190,8 @@ TEST_F(BoardOfAMode, ACrosswordIsPlayedOnSharedTiles) {
   Board().CreateMainChars();
   Board().AddLocalEvents();
   Board().ExtraWordBtn->SetActive(false);
-  Board().AnimationAnduiHandler->SetBackground("seasons/background_5");
-  Board().AnimationAnduiHandler->SetTableArt(BoardTypeEnum::Crossy);
+  Board().AnimationAnduiHandler->SetTableArt(
+      {.background = "seasons/background_5", .main_art = false, .word_chest = true});
   Swipe("آب");
   Swipe("انبار");
   Wait(1.5);
@@ -213,13 +213,10 @@ TEST_F(BoardOfAMode, RowsLaidAnewKeepTheirTiles) {
   }
 }
 
-TEST_F(BoardOfAMode, OnlineAndCampaignBoardsHaveNoHintButton) {
+TEST_F(BoardOfAMode, AModeWithoutBoardHintsHasNoHintButton) {
   Wait(1);
-  for (const auto& [type, has_hint] : {std::pair{BoardTypeEnum::Online, false},
-                                       {BoardTypeEnum::DailyChallenge, true},
-                                       {BoardTypeEnum::Campaign, false},
-                                       {BoardTypeEnum::Default, true}}) {
-    Board().AnimationAnduiHandler->SetTableArt(type);
+  for (const bool has_hint : {false, true, false, true}) {
+    Board().AnimationAnduiHandler->SetTableArt({.main_art = false, .hint_button = has_hint});
     EXPECT_EQ(CanTap("Hint"), has_hint);
   }
 }

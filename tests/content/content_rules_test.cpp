@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "shell/content/content.h"
+#include "core/content/content.h"
 #include "support/runtime_test.h"
 
 namespace korvel {

@@ -5,13 +5,13 @@
 #include <iostream>
 #include <random>
 
+#include "account/api/profile_api.h"
+#include "account/backup/backup_document.h"
 #include "board/level/level_manager.h"
+#include "core/content/content.h"
 #include "durability/saved_game.h"
 #include "durability/watched_game.h"
 #include "engine/data/key_value_store.h"
-#include "server/account/profile_api.h"
-#include "shell/backup/backup_document.h"
-#include "shell/content/content.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/game_test.h"

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/profile/user_info_response_model.h"
 #include "engine/data/key_value_store.h"
-#include "server/account/user_info_response_model.h"
 
 namespace korvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/profile/game_profile_class.h"
+#include "core/profile/game_profile_class.h"
 
 namespace korvel {
 

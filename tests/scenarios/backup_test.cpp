@@ -1,11 +1,12 @@
 #include <QDir>
 
-#include "server/account/profile_api.h"
-#include "shell/backup/backup_document.h"
-#include "shell/backup/backup_handler.h"
-#include "shell/profile/profile_helper.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/startup/game_manager.h"
+#include "account/api/profile_api.h"
+#include "account/backup/backup_document.h"
+#include "account/backup/backup_handler.h"
+#include "core/game/game_manager.h"
+#include "core/profile/profile_helper.h"
+#include "core/profile/storage_manager.h"
+#include "hub/startup/linker.h"
 #include "support/server_test.h"
 
 namespace korvel {
@@ -156,7 +157,7 @@ TEST_F(BackupScenario, AnAccountThatMovedAwayLogsThePlayerOut) {
     const QPointer<Linker> old_scene = Linker::Link;
     AnswerDialog(Texts::BH_AccountMoved, true);
     EXPECT_FALSE(old_scene);
-    EXPECT_FALSE(Linker::Link->GameMg->ProfileDataLoaded);
+    EXPECT_FALSE(GameManager::Instance->ProfileDataLoaded);
     EXPECT_EQ(CurrentProfile().Wallet.Coin, kStartingCoins);
   }
 }

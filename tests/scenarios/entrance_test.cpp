@@ -1,7 +1,7 @@
-#include "shell/backup/backup_handler.h"
-#include "shell/entrance/input_menu.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/text/fa.h"
+#include "account/backup/backup_handler.h"
+#include "account/entrance/input_menu.h"
+#include "core/profile/storage_manager.h"
+#include "core/text/fa.h"
 #include "support/account_test.h"
 
 namespace korvel {

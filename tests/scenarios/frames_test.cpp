@@ -81,7 +81,7 @@ class FramesTest : public PlayerTest {
     });
     Wait(3);
     ASSERT_EQ(Now().menu, "LevelManager");
-    ASSERT_TRUE(Linker::Link->ExtraWordMg->LevelFinished());
+    ASSERT_TRUE(ExtraWordHandler::Instance->LevelFinished());
     if (swiping) driver->PressAt(LetterPoint());
   }
 

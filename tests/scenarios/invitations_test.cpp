@@ -1,9 +1,9 @@
 #include <QUrlQuery>
 
-#include "shell/invitations/invite_menu.h"
-#include "shell/invitations/invite_message_menu.h"
-#include "shell/invitations/invition_manager.h"
-#include "shell/text/fa.h"
+#include "account/invitations/invite_menu.h"
+#include "account/invitations/invite_message_menu.h"
+#include "account/invitations/invition_manager.h"
+#include "core/text/fa.h"
 #include "support/account_test.h"
 
 namespace korvel {
@@ -15,7 +15,7 @@ class InvitationScenario : public AccountTest {
  protected:
   void Share(bool force_register = true) {
     const auto note_menu = [this] { called_back_on += Now().menu; };
-    Linker::Link->InviteMg->ShareBtnClick("endOfSeason", note_menu, force_register);
+    InvitionManager::Instance->ShareBtnClick("endOfSeason", note_menu, force_register);
     WaitForRequests();
   }
 

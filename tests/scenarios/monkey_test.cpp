@@ -9,13 +9,13 @@
 
 #include "board/level/design_rules.h"
 #include "board/tutorial/learn_manager.h"
+#include "core/content/content.h"
+#include "core/menus/menu_manager.h"
+#include "core/menus/pop_up_menu.h"
+#include "core/profile/storage_manager.h"
 #include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
-#include "shell/content/content.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/menus/pop_up_menu.h"
-#include "shell/profile/storage_manager.h"
 #include "support/animations.h"
 #include "support/environment.h"
 #include "support/player_test.h"
@@ -244,7 +244,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
       const DriverReport screen = Now();
       if (screen.menu == "MainMenu" && CanTap("PlayGameBtn")) return;
       if (screen.menu == "LevelManager" && FindsAnAnswer()) return;
-      const QStringList wanted = Linker::Link->Learn->IsTeaching() ? ways_on + taught : ways_on;
+      const QStringList wanted = LearnManager::Instance->IsTeaching() ? ways_on + taught : ways_on;
       const auto button = std::ranges::find_first_of(wanted, screen.buttons);
       if (button != wanted.end()) {
         Press(*button);

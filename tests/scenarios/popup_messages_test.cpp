@@ -1,10 +1,10 @@
+#include "core/dialog/message_menu.h"
+#include "core/text/fa.h"
+#include "hub/main_menu/main_menu.h"
+#include "hub/messages/message_manager.h"
 #include "modes/campaign/campaign_manager.h"
 #include "online/online_manager.h"
 #include "rewards/ads/ad_banner_manager.h"
-#include "shell/dialog/message_menu.h"
-#include "shell/main_menu/main_menu.h"
-#include "shell/messages/message_manager.h"
-#include "shell/text/fa.h"
 #include "support/game_test.h"
 #include "support/pictures.h"
 
@@ -50,8 +50,8 @@ class PopupMessages : public GameTest {
     return texts;
   }
 
-  static MessageManager& Queue() { return *Linker::Link->Message; }
-  static MessageMenu& Box() { return *Linker::Link->DialogBox; }
+  static MessageManager& Queue() { return *MessageManager::Instance; }
+  static MessageMenu& Box() { return *MessageMenu::Instance; }
   static int Coins() { return CurrentProfile().Wallet.Coin; }
   static QString GiftNotice(int coins) {
     return Text(Texts::MsgMenu_GiftAdded) + ' ' + QString::number(coins);
@@ -170,7 +170,7 @@ TEST_F(PopupMessages, TheScreenThatOkOpensComesBeforeTheNextMessage) {
   EXPECT_EQ(Next(), "duel");
   Tap("OnOkClick");
   EXPECT_THAT(DismissAll(), ElementsAre(Text(Texts::Online_LockMessage), "last"));
-  EXPECT_EQ(Linker::Link->OnlineManager->Messages.size(), 1);
+  EXPECT_EQ(OnlineManager::Instance->Messages.size(), 1);
 }
 
 TEST_F(PopupMessages, EntriesWithNothingToShowHoldUpNoOther) {
@@ -182,7 +182,7 @@ TEST_F(PopupMessages, EntriesWithNothingToShowHoldUpNoOther) {
                            {.Id = 4, .Message = "news"}});
   EXPECT_THAT(DismissAll(), ElementsAre("news"));
 
-  Linker::Link->CampManager->CampaignStat = CampaignStatEnum::Running;
+  CampaignManager::Instance->CampaignStat = CampaignStatEnum::Running;
   Queue().CheckPendingServiceMessages();
   EXPECT_THAT(DismissAll(), ElementsAre("campaign"));
 }
@@ -193,15 +193,15 @@ TEST_F(PopupMessages, AMessageSentBackToWaitKeepsItsTextAndGetsItsPicture) {
                             .Message = "سلام",
                             .ImgUrl = Serve("/a", PictureFile(11)),
                             .BtnConfig = "online"}});
-  Linker::Link->AdBannerHandler->IsBillboardCheckPending = true;
+  AdBannerManager::Instance->IsBillboardCheckPending = true;
   Queue().CheckAndShow();
   EXPECT_EQ(Next(), "");
 
-  Linker::Link->AdBannerHandler->IsBillboardCheckPending = false;
+  AdBannerManager::Instance->IsBillboardCheckPending = false;
   Queue().CheckPendingServiceMessages();
   EXPECT_EQ(Next(), Fa::faConvert("سلام"));
   EXPECT_EQ(Box().Img->GetSprite().image.width(), 11);
-  EXPECT_EQ(Linker::Link->OnlineManager->Messages.size(), 1);
+  EXPECT_EQ(OnlineManager::Instance->Messages.size(), 1);
 }
 
 TEST_F(PopupMessages, EachWaitsForItsOwnPictureAndIsDroppedWithoutOne) {

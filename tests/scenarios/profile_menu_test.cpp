@@ -1,6 +1,8 @@
-#include "shell/chrome/ui_btn_handler.h"
-#include "shell/text/fa.h"
-#include "shell/text/format.h"
+#include "account/account.h"
+#include "core/chrome/ui_btn_handler.h"
+#include "core/text/fa.h"
+#include "core/text/format.h"
+#include "hub/start/network_manager.h"
 #include "support/account_test.h"
 
 namespace korvel {
@@ -47,7 +49,7 @@ TEST_F(ProfileMenuScenario, AnAddressRegistersThePlayerAndPaysOnceVerified) {
 
 TEST_F(ProfileMenuScenario, TheIdentityPromptAsksOnlyForTheAddress) {
   StartRegistered();
-  Linker::Link->UiButton->ShowSubmitIdentityPromt();
+  ShowSubmitIdentityPrompt();
   Tap("OnOkClick");
   WaitForMenu("ProfileMenu");
   EXPECT_THAT(Now().fields, ElementsAre("EmailInput"));
@@ -63,7 +65,7 @@ TEST_F(ProfileMenuScenario, AskingForACodeWaitsForARunningStartRequest) {
   OpenProfileMenu();
   StandIn().ClearFaults();
   StandIn().AnswerLate(Route("app/init"), std::chrono::minutes(1));
-  Linker::Link->Network->StartRequest(/*show_loading=*/false);
+  NetworkManager::Instance->StartRequest(/*show_loading=*/false);
   Tap("GetInviteCodeBtnClick");
   EXPECT_FALSE(CanTap("ExitBtn"));
   WaitUntil([&] { return StandIn().Requests(Route("app/init")).size() > 1; });

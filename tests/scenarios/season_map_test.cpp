@@ -1,6 +1,6 @@
-#include "shell/dialog/dialog.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/profile/storage_manager.h"
+#include "core/dialog/dialog.h"
+#include "core/menus/menu_manager.h"
+#include "core/profile/storage_manager.h"
 #include "support/map_test.h"
 
 namespace korvel {

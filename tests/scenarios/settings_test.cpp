@@ -1,4 +1,4 @@
-#include "shell/sound/sound_manager.h"
+#include "core/sound/sound_manager.h"
 #include "support/game_test.h"
 
 namespace korvel {
@@ -14,15 +14,15 @@ TEST_F(SettingsScenario, MusicSwitchedOffStaysOffAfterARestart) {
   Tap("PlayGameBtn");
   Tap("SettingBtn");
   Wait(0.5);
-  EXPECT_FALSE(Linker::Link->Sound->MusicCurrentMuteState());
+  EXPECT_FALSE(SoundManager::Instance->MusicCurrentMuteState());
   Tap("MusicSettingBtn");
   Shot("settings_tray");
-  const QString icon_when_off = Linker::Link->Sound->MusicBtnMenu->Source();
+  const QString icon_when_off = SoundManager::Instance->MusicBtnMenu->Source();
 
   Start();
-  EXPECT_TRUE(Linker::Link->Sound->MusicCurrentMuteState());
-  EXPECT_FALSE(Linker::Link->Sound->SoundCurrentMuteState());
-  EXPECT_EQ(Linker::Link->Sound->MusicBtnMenu->Source(), icon_when_off);
+  EXPECT_TRUE(SoundManager::Instance->MusicCurrentMuteState());
+  EXPECT_FALSE(SoundManager::Instance->SoundCurrentMuteState());
+  EXPECT_EQ(SoundManager::Instance->MusicBtnMenu->Source(), icon_when_off);
 }
 
 }  // namespace

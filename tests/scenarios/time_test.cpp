@@ -1,9 +1,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "core/time/timer_handler.h"
+#include "core/time/utc_time_helper.h"
 #include "engine/scene/stage.h"
-#include "shell/time/timer_handler.h"
-#include "shell/time/utc_time_helper.h"
+#include "hub/startup/linker.h"
 #include "support/game_test.h"
 
 namespace korvel {
@@ -14,7 +15,7 @@ using TimeScenario = GameTest;
 TEST_F(TimeScenario, TheUtcClockTicksOnAfterASceneReload) {
   GivenProfile();
   Start();
-  Linker::Link->OnlineUtcTime->Init(5000);
+  UtcTimeHelper::Instance->Init(5000);
   Wait(1.1);
   Stage::Get().ReloadScene();
   Wait(2.5);
@@ -27,8 +28,8 @@ TEST_F(TimeScenario, AScreenBindsACountdownToALabelThatTakesTaps) {
   QQmlComponent screen(qmlEngine(Linker::Link));
   screen.setData(R"(
       import QtQuick
-      import Korvel.Game as Game
-      import Korvel.Ui
+      import Korvel.Core as Game
+      import Korvel.Core.Ui
       Game.TimerHandler {
           baseHandler: label
           Game.TimerLabelHandler {

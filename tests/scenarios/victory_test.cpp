@@ -1,11 +1,11 @@
 #include "board/victory/season_award_panel.h"
 #include "board/victory/victory_panel.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
+#include "core/game/game_manager.h"
+#include "core/menus/menu_manager.h"
+#include "core/profile/storage_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/frame_clock.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/startup/game_manager.h"
 #include "support/map_test.h"
 
 namespace korvel {
@@ -37,7 +37,7 @@ class VictoryScenario : public MapTest {
     Tap("ContinueHandelBtn");
   }
 
-  static const SeasonDatabase& Season() { return Linker::Link->GameMg->SelectedSeasonDb; }
+  static const SeasonDatabase& Season() { return GameManager::Instance->SelectedSeasonDb; }
   static SeasonAwardPanel& Award() { return *SeasonAwardPanel::Instance; }
 };
 
@@ -49,7 +49,8 @@ TEST_F(VictoryScenario, TheCounterTakesALevelsCoinsOnceWheneverThePlayerContinue
   for (const double patience : {0.0, 1.0, 3.5}) {  // Before, during and after the flight.
     SCOPED_TRACE(patience);
     Win(level);
-    EXPECT_EQ(Linker::Link->InGameAnimCtrl->victory->levelText->Text().toInt(), 36 + level);
+    EXPECT_EQ(IngameAnimationAndUiController::Instance->victory->levelText->Text().toInt(),
+              36 + level);
     EXPECT_EQ(Now().coins, coins);
     coins += Season().Levels[level++].Coin;
     Wait(patience);
@@ -139,7 +140,7 @@ TEST_F(VictoryScenario, TheLastSeasonHasItsAwardAndLeadsNowhere) {
   Shot("all_levels_finished");
   Tap("OnOkClick");
 
-  Linker::Link->GameMg->IsExpire = true;
+  GameManager::Instance->IsExpire = true;
   Tap("NextMapBtn");
   EXPECT_EQ(DialogText(), Text(Texts::MH_LevelsFinishedX));
 }

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "board/tutorial/learn_manager.h"
-#include "shell/content/content.h"
+#include "core/content/content.h"
 #include "support/player_test.h"
 
 namespace korvel {
@@ -85,7 +85,7 @@ TEST_F(WholeGameScenario, ANewPlayerEndsWithTheCoinsThatTheContentGives) {
   EXPECT_EQ(CurrentProfile().Wallet.Coin, coins);
   EXPECT_EQ(Now().coins, coins);
   EXPECT_EQ(Progress().Point, points);
-  EXPECT_TRUE(Linker::Link->GameMg->AllLevelsFinished());
+  EXPECT_TRUE(GameManager::Instance->AllLevelsFinished());
   EXPECT_THAT(Progress().LearnedId, testing::ElementsAre(0, 1, 4, 2, 3));
   EXPECT_TRUE(Progress().ExtraWordLearned);
 }

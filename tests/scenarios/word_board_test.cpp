@@ -1,4 +1,4 @@
-#include "shell/profile/profile_helper.h"
+#include "core/profile/profile_helper.h"
 #include "support/board_test.h"
 
 namespace korvel {
@@ -62,11 +62,11 @@ TEST_F(MainLevelScenario, ADesignIsDrawnOnceAndOnlyAtTheFrontier) {
   EXPECT_THAT(ProfileHelper::GetSeasonLog(3).LevelLogs, ElementsAre(0, 0, 0, 0, 0, testing::_));
 
   ProfileHelper::SaveSeasonLog(3, {.LevelLogs = {0, 0, 0, 0, 0, 1}});
-  GameManager& game = *Linker::Link->GameMg;
+  GameManager& game = *GameManager::Instance;
   game.LoadSeason(3);
   game.SelectedSeasonDb.Levels[5].Designs = {{.MainWord = "سر", .Words = {"سر"}},
                                              {.MainWord = "در", .Words = {"در"}}};
-  game.StartNewLevel(5);
+  MainLevel::StartNewLevel(5);
   EXPECT_THAT(Now().words, ElementsAre("در"));
 }
 
@@ -118,7 +118,7 @@ TEST_F(MainLevelScenario, OnlyTheFrontierLevelPaysAndMovesOn) {
 
   OpenLevel(1, 3);
   FindEveryWord();
-  const int paid = kStartingCoins + Linker::Link->GameMg->SelectedSeasonDb.Levels[3].Coin;
+  const int paid = kStartingCoins + GameManager::Instance->SelectedSeasonDb.Levels[3].Coin;
   Play("tap Hint; tap ShopBtn; tap SettingBtn; tap MakeSureExitDuringGame; back; wait 0.3");
   EXPECT_EQ(Now().menu, "LevelManager");
   EXPECT_FALSE(CanTap("AbandonBtn") || CanTap("BackSettingBtn"));

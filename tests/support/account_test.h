@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/account/profile_menu.h"
+#include "account/menu/profile_menu.h"
 #include "support/game_test.h"
 
 namespace korvel {

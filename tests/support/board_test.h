@@ -2,7 +2,7 @@
 
 #include "board/level/level_manager.h"
 #include "board/tutorial/learn_manager.h"
-#include "shell/startup/game_manager.h"
+#include "core/game/game_manager.h"
 #include "support/game_test.h"
 
 namespace korvel {
@@ -22,11 +22,11 @@ class BoardTest : public GameTest {
 
   // With `design` in place of the level's own, if given. Returns once the entry is over.
   void OpenLevel(int season, int level, const std::optional<DesignClass>& design = {}) {
-    GameManager& game = *Linker::Link->GameMg;
+    GameManager& game = *GameManager::Instance;
     ASSERT_TRUE(game.LoadSeason(season));
     if (design) game.SelectedSeasonDb.Levels[level].Designs = {*design};
-    Linker::Link->InGameAnimCtrl->ThisLevelAmount = QString::number(level + 1);
-    game.StartNewLevel(level);
+    IngameAnimationAndUiController::Instance->ThisLevelAmount = QString::number(level + 1);
+    MainLevel::StartNewLevel(level);
     WaitUntil([&] { return CanTap("Hint") && CanTap("ShuffleChars"); }, "the level's entry");
     Wait(1);
   }

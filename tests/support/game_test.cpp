@@ -5,14 +5,14 @@
 #include <QMutex>
 #include <QQuickWindow>
 
+#include "core/dialog/message_menu.h"
+#include "core/menus/menu_manager.h"
+#include "core/profile/profile_helper.h"
 #include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
-#include "shell/dialog/message_menu.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/profile/profile_helper.h"
 
 namespace korvel {
 namespace {
@@ -171,7 +171,7 @@ bool GameTest::CanTap(const QString& button) const {
 }
 
 QString GameTest::DialogText() const {
-  const MessageMenu* dialog = Linker::Link->DialogBox;
+  const MessageMenu* dialog = MessageMenu::Instance;
   return MenuManager::Instance->IsTopMenu(dialog) ? dialog->Message->Text() : QString();
 }
 

@@ -5,10 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include "core/profile/profile.h"
+#include "core/text/language_manager.h"
 #include "driver/driver.h"
-#include "shell/profile/profile.h"
-#include "shell/startup/linker.h"
-#include "shell/text/language_manager.h"
 #include "standin/standin.h"
 #include "support/desktop.h"
 #include "support/printers.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/level/level_manager.h"
+#include "core/game/game_manager.h"
 #include "driver/player.h"
-#include "shell/startup/game_manager.h"
 #include "support/game_test.h"
 
 namespace korvel {
@@ -42,10 +42,10 @@ class PlayerTest : public GameTest {
     return words;
   }
   static std::vector<QString> SeasonExtras() {
-    return Formable(Linker::Link->GameMg->SelectedSeasonDb.ExtraWords);
+    return Formable(GameManager::Instance->SelectedSeasonDb.ExtraWords);
   }
   static std::vector<QString> GlobalExtras() {
-    return Formable(Linker::Link->GameMg->GameInfoDb.GlobalExtraWord);
+    return Formable(GameManager::Instance->GameInfoDb.GlobalExtraWord);
   }
 };
 

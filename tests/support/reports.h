@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "server/analytics/analytics_manager.h"
+#include "core/analytics/analytics_manager.h"
 
 namespace korvel {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/settings/settings.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
-#include "shell/startup/settings.h"
 #include "support/files.h"
 
 namespace korvel {

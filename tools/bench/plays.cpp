@@ -6,17 +6,16 @@
 #include "bench/processes.h"
 #include "board/level/level_manager.h"
 #include "board/tutorial/learn_manager.h"
+#include "core/content/content.h"
+#include "core/game/game_manager.h"
+#include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
 #include "driver/player.h"
 #include "driver/swipe_plan.h"
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
-#include "shell/content/content.h"
-#include "shell/profile/profile.h"
-#include "shell/profile/profile_helper.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -70,10 +69,10 @@ double MillisecondsOf(const std::function<void()>& work) {
 double BuildCurrentLevel(Driver& driver) {
   driver.Wait(kSettleTime);
   driver.Draw();
-  GameManager& game = *Linker::Link->GameMg;
+  GameManager& game = *GameManager::Instance;
   game.LoadSeason(CurrentProfile().Game.SeasonId);
   return MillisecondsOf([&] {
-    game.StartNewLevel(CurrentProfile().Game.LevelId);
+    MainLevel::StartNewLevel(CurrentProfile().Game.LevelId);
     driver.StepFrame();
   });
 }

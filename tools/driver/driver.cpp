@@ -6,17 +6,16 @@
 #include <QScopedValueRollback>
 #include <QThread>
 
-#include "board/coins/coins_ingame_panel.h"
 #include "board/level/design_rules.h"
 #include "board/level/level_manager.h"
+#include "core/coins/coins_ingame_panel.h"
+#include "core/menus/menu_manager.h"
 #include "driver/finger.h"
 #include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -145,7 +144,7 @@ DriverReport Driver::Report() const {
   return {.menu = top ? top->ClassName() : QString(),
           .buttons = NamesOf(ReachableButtons()),
           .fields = NamesOf(ReachableFields()),
-          .coins = Linker::Link->Coin->coinCount->Text().toInt(),
+          .coins = CoinsIngamePanel::Instance->coinCount->Text().toInt(),
           .words = Board().IsActive() ? Board().LabelAnswerWords : std::vector<QString>(),
           .found = FoundLabelWords()};
 }

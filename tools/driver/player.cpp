@@ -4,9 +4,8 @@
 
 #include "board/level/level_manager.h"
 #include "board/tutorial/learn_manager.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/profile/profile.h"
-#include "shell/startup/linker.h"
+#include "core/menus/menu_manager.h"
+#include "core/profile/profile.h"
 
 namespace korvel {
 namespace {
@@ -34,7 +33,7 @@ void Player::OpenCurrentLevel() {
 }
 
 void Player::GetThroughLesson() {
-  const LearnManager& learn = *Linker::Link->Learn;
+  const LearnManager& learn = *LearnManager::Instance;
   Until(
       "the lesson's end", [&] { return !learn.IsTeaching(); },
       [&] {

@@ -1,5 +1,5 @@
+#include "account/backup/backup_document.h"
 #include "fuzz/harness.h"
-#include "shell/backup/backup_document.h"
 
 namespace korvel {
 

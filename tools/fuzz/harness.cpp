@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "core/settings/settings.h"
 #include "engine/core/runtime.h"
-#include "shell/startup/settings.h"
 
 namespace korvel {
 namespace {

@@ -1,6 +1,6 @@
+#include "core/profile/legacy/old_profile_reader.h"
+#include "core/profile/profile.h"
 #include "fuzz/harness.h"
-#include "shell/legacy/old_profile_reader.h"
-#include "shell/profile/profile.h"
 
 namespace korvel {
 

@@ -1,8 +1,8 @@
+#include "core/profile/profile.h"
+#include "core/text/fa.h"
+#include "core/time/unix_time.h"
 #include "fuzz/harness.h"
-#include "server/start/start_reply.h"
-#include "shell/profile/profile.h"
-#include "shell/text/fa.h"
-#include "shell/time/unix_time.h"
+#include "hub/start/start_reply.h"
 
 namespace korvel {
 namespace {

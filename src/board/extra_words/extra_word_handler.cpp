@@ -2,13 +2,12 @@
 
 #include "board/level/level_manager.h"
 #include "board/tutorial/learn_manager.h"
-#include "server/analytics/analytics_manager.h"
-#include "shell/profile/profile.h"
-#include "shell/profile/profile_helper.h"
-#include "shell/profile/soomla_access.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
+#include "core/analytics/analytics_manager.h"
+#include "core/game/game_manager.h"
+#include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
+#include "core/profile/soomla_access.h"
+#include "core/profile/storage_manager.h"
 
 namespace korvel {
 namespace {
@@ -39,7 +38,7 @@ struct WordList {
   std::vector<int>& found;
 };
 
-const GameManager& Game() { return *Linker::Link->GameMg; }
+const GameManager& Game() { return *GameManager::Instance; }
 
 WordList SeasonWords() {
   return {Game().SelectedSeasonDb.ExtraWords,
@@ -58,7 +57,7 @@ int StepId() { return std::clamp(CurrentProfile().Game.ExtraWordLevel, 0, LastSt
 
 void ExtraWordHandler::OnCreate() { OnExWordFound.Add(this, &ExtraWordHandler::OnExWordFoundIns); }
 
-void ExtraWordHandler::OnStart() { Linker::Link->Learn->CheckExWordTut(); }
+void ExtraWordHandler::OnStart() { LearnManager::Instance->CheckExWordTut(); }
 
 bool ExtraWordHandler::IsExtraWordActive() const {
   const GameInfoDatabase& info = Game().GameInfoDb;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/content/game_info_database.h"
 #include "engine/scene/component.h"
-#include "shell/content/game_info_database.h"
+#include "engine/scene/unique.h"
 
 namespace korvel {
 
 // Real words that are no answer of a main level go into the jar, and a full jar pays coins.
-class ExtraWordHandler : public Component {
+class ExtraWordHandler : public Unique<ExtraWordHandler> {
   Q_OBJECT
   QML_ELEMENT
 

@@ -2,12 +2,11 @@
 
 #include "board/extra_words/extra_word_handler.h"
 #include "board/level/level_manager.h"
+#include "core/menus/menu_manager.h"
+#include "core/profile/profile.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/transform.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/profile/profile.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -23,7 +22,7 @@ constexpr CoinFlight::Path kFlight{.start_scale = 0.2,
                                    .end_scale = 0.4,
                                    .flight_time = 2.1};
 
-ExtraWordHandler& Jar() { return *Linker::Link->ExtraWordMg; }
+ExtraWordHandler& Jar() { return *ExtraWordHandler::Instance; }
 
 const char* JarClip() { return Jar().LevelFinished() ? "GhandonClaimAble" : "GhandonExtraOff"; }
 

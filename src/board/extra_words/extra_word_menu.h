@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/coins/coin_flight.h"
+#include "core/coins/coin_flight.h"
+#include "core/menus/menu.h"
 #include "engine/animation/clip_player.h"
 #include "engine/widgets/particles.h"
 #include "engine/widgets/progress_bar.h"
-#include "shell/menus/menu.h"
 
 namespace korvel {
 

@@ -5,8 +5,6 @@
 #include "board/level/level_manager.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
 #include "engine/scene/transform.h"
-#include "modes/crossword/crossy_level_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 
@@ -24,15 +22,17 @@ void LineDrawer::FollowResultColors() {
   const auto paint = [this, colors](const QColor& fresh, bool is_duplicate) {
     LineManager->SetColor(is_duplicate ? colors->WordDuplicatedColorLabel : fresh);
   };
-  const auto on_extra_word = [=](bool is_duplicate) {
-    paint(colors->WordExtraColorLabel, is_duplicate);
-  };
   Board().OnWordFound.Add(this, [=](int, const TileRow&, bool is_duplicate) {
     paint(colors->WordFoundColorLabel, is_duplicate);
   });
   Board().OnWordNotFound.Add(this, [=] { paint(colors->WordNotFoundColorLabel, false); });
-  Linker::Link->ExtraWordMg->OnExWordFound.Add(this, on_extra_word);
-  Linker::Link->CrossyLevelHandler->OnExWordFound.Add(this, on_extra_word);
+  ExtraWordHandler::Instance->OnExWordFound.Add(this, &LineDrawer::LineColorOnwordExtra);
+}
+
+void LineDrawer::LineColorOnwordExtra(bool is_duplicate) {
+  const WordLabel* colors = Board().AnimationAnduiHandler->wordLabel;
+  LineManager->SetColor(is_duplicate ? colors->WordDuplicatedColorLabel
+                                     : colors->WordExtraColorLabel);
 }
 
 void LineDrawer::OnCreatingWordStart(MainChar* origin) {

@@ -18,6 +18,8 @@ class LineDrawer : public Component {
  public:
   // Must run before the board takes the letter.
   void OnEnterMainChar(MainChar* letter);
+  // Colours the line for an extra word, as each mode's extra words call for.
+  void LineColorOnwordExtra(bool is_duplicate);
   void DisableLine();
 
   double LineSegmentSize = 0;

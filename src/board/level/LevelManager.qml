@@ -1,11 +1,12 @@
 import QtQuick
 import Korvel.Engine
-import Korvel.Game as Game
+import Korvel.Core as Game
+import Korvel.Board as Game
+import Korvel.Core.Ui
 
 Game.LevelManager {
     id: board
 
-    required property QtObject buttonHandler
     required property Item overTopBar
     readonly property alias view: view
     readonly property alias hintButton: hintButton
@@ -43,7 +44,6 @@ Game.LevelManager {
         anouncment: praise
         abandon: leavePopup
         victory: victoryPanel
-        dcVictoryPanel: stepPopup
         hint: hintButton
         shuffleBtn: shuffleButton
         ghandon: jarButton.clips
@@ -121,7 +121,6 @@ Game.LevelManager {
     IconButton {
         x: 510; y: 14
         handler: "MakeSureExitDuringGame"
-        target: board.buttonHandler
         icon: "icons/exit"
         color: Theme.pomegranate
     }
@@ -157,6 +156,5 @@ Game.LevelManager {
         AnouncmentGame { id: praise }
         AbandonInGame { id: leavePopup }
         VictoryPanel { id: victoryPanel }
-        Game.DailyChallengeVictoryPanel { id: stepPopup; visible: false }
     }
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "shell/content/design_class.h"
+#include "core/content/design_class.h"
 
 // From a design as it is stored to a design as it is played.
 namespace korvel {

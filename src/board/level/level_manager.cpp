@@ -2,15 +2,12 @@
 
 #include "board/extra_words/extra_word_menu.h"
 #include "board/letters/wheel_layout.h"
+#include "core/dialog/message_menu.h"
+#include "core/profile/storage_manager.h"
+#include "core/text/fa.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/transform.h"
-#include "modes/campaign/campaign_level_manager.h"
-#include "online/round/online_level_manager_new.h"
-#include "rewards/shop/shop_menu.h"
-#include "shell/dialog/message_menu.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/startup/linker.h"
-#include "shell/text/fa.h"
+#include "rewards/shop/shop.h"
 
 namespace korvel {
 namespace {
@@ -42,8 +39,17 @@ void LevelManager::AddLocalEvents() {
   OnWordFound.Add(this, &LevelManager::OnWordFoundIns);
 }
 
+void LevelManager::Play(BoardMode& mode) {
+  SetActive(false);  // Takes down any level that is still there.
+  Show();
+  mode_ = &mode;
+  mode.Start(*this);
+  AnimationAnduiHandler->SetTableArt(mode.Look());
+}
+
 void LevelManager::OnDisable() {
   ClearLocalEvents();
+  if (BoardMode* mode = std::exchange(mode_, nullptr)) mode->Unsubscribe(*this);
   Clear();
   SetActiveNativeBannerHolder(false);
 }
@@ -51,7 +57,6 @@ void LevelManager::OnDisable() {
 void LevelManager::ClearLocalEvents() {
   OnCreatingWordFinish.Remove(this, &LevelManager::OnCreatingWordFinishedIns);
   OnWordFound.Remove(this, &LevelManager::OnWordFoundIns);
-  main_level_.Unsubscribe();
 }
 
 void LevelManager::Clear() {
@@ -183,7 +188,7 @@ void LevelManager::OnCoinNotEnough(bool is_online) {
           [is_online](bool ok) {
             if (!ok) return;
             MessageMenu::Close();
-            ShopMenu::ShowShopMenu(is_online);
+            ShowShop(/*gems=*/is_online);
           },
   });
 }
@@ -201,14 +206,15 @@ void LevelManager::ExtraWordBtnClick() {
   ExtraWordMenu::Instance->PopUpShopMenu();
 }
 
+void LevelManager::MakeSureExitDuringGame() { AnimationAnduiHandler->abandon->popUp(); }
+
 void LevelManager::OnBackPressed() {
-  if (Linker::Link->OnlineLevelManager->IsOnlineGame) {
-    Linker::Link->OnlineLevelManager->OnBackPressed();
-  } else if (Linker::Link->CampaignLvlManager->IsActive()) {
-    Linker::Link->CampaignLvlManager->OnBackPressed();
-  } else {
-    AnimationAnduiHandler->abandon->BackFunctionAbandon();
-  }
+  if (mode_ && mode_->OnBackPressed()) return;
+  AnimationAnduiHandler->abandon->BackFunctionAbandon();
+}
+
+void LevelManager::Leave() {
+  if (mode_) mode_->Leave();
 }
 
 }  // namespace korvel

@@ -2,16 +2,17 @@
 
 #include <QQmlComponent>
 
+#include "board/board.h"
 #include "board/letters/letter_sprites.h"
 #include "board/letters/line_drawer.h"
 #include "board/letters/main_char.h"
 #include "board/level/main_level.h"
 #include "board/tiles/pattern_drawer.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
+#include "core/content/design_class.h"
+#include "core/menus/menu.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
-#include "shell/content/design_class.h"
-#include "shell/menus/menu.h"
 
 namespace korvel {
 
@@ -41,7 +42,11 @@ class LevelManager : public SimpleMenu<LevelManager> {
   static constexpr int HintPrice = 45;
 
   // Plays the game manager's selected level.
-  void ShowLocalLevel() { main_level_.Show(); }
+  void ShowLocalLevel() { Play(main_level_); }
+  // Takes down any level that is still there, shows the board and plays `mode` on it.
+  void Play(BoardMode& mode);
+  // The mode in play; null while the board is hidden.
+  BoardMode* Mode() const { return mode_; }
   // Whether the selected level is the first one not yet won.
   static bool IsLastLevel() { return MainLevel::IsFrontier(); }
 
@@ -72,7 +77,10 @@ class LevelManager : public SimpleMenu<LevelManager> {
   Q_INVOKABLE void Hint() { OnHint.Raise(); }
   Q_INVOKABLE void ShuffleChars();
   Q_INVOKABLE void ExtraWordBtnClick();
+  Q_INVOKABLE void MakeSureExitDuringGame();
   void OnBackPressed() override;
+  // The leave-level popup's answer: the mode decides where the player goes.
+  void Leave();
 
   Event<MainChar* /*origin*/> OnCreatingWordStart;
   Event<QPointF /*world*/> OnCreatingWord;
@@ -128,7 +136,8 @@ class LevelManager : public SimpleMenu<LevelManager> {
   bool IsMainWord();
 
   QString letter_font_;
-  MainLevel main_level_{*this};
+  MainLevel main_level_;
+  BoardMode* mode_ = nullptr;
 };
 
 // The scene's board.

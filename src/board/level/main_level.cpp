@@ -9,18 +9,18 @@
 #include "board/tiles/row_layout.h"
 #include "board/tutorial/learn_manager.h"
 #include "board/victory/season_award_panel.h"
+#include "core/analytics/analytics_manager.h"
+#include "core/chrome/top_bar_handler.h"
+#include "core/game/game_manager.h"
+#include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
+#include "core/profile/soomla_access.h"
+#include "core/profile/storage_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/format.h"
+#include "core/text/language_manager.h"
 #include "engine/core/runtime.h"
 #include "platform/platform.h"
-#include "server/analytics/analytics_manager.h"
-#include "shell/chrome/top_bar_handler.h"
-#include "shell/profile/profile.h"
-#include "shell/profile/profile_helper.h"
-#include "shell/profile/soomla_access.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
-#include "shell/text/language_manager.h"
 
 namespace korvel {
 namespace {
@@ -30,8 +30,8 @@ using View = IngameAnimationAndUiController;
 constexpr int kToastFontSize = 80;
 
 GameProfileClass& Game() { return CurrentProfile().Game; }
-const SeasonDatabase& Season() { return Linker::Link->GameMg->SelectedSeasonDb; }
-int LevelId() { return Linker::Link->GameMg->SelectedLevelId; }
+const SeasonDatabase& Season() { return GameManager::Instance->SelectedSeasonDb; }
+int LevelId() { return GameManager::Instance->SelectedLevelId; }
 
 bool IsOfThisLevel(const BaseLogClass& log) {
   return log.SeasonId == Season().SeasonId && log.LevelId == LevelId();
@@ -61,57 +61,92 @@ bool MainLevel::IsFrontier() {
   return Season().SeasonId == frontier.season_id && LevelId() == frontier.level_id;
 }
 
-void MainLevel::Show() {
-  board_.SetActive(false);  // Takes down any level that is still there.
-  LevelManager::Show();
-  Linker::Link->MainMapHandel->CurentLevel = CurrentFrontier().level_id;
-  Linker::Link->MainMapHandel->CurrentSeason = CurrentFrontier().season_id;
-  Linker::Link->TopMenuUIHandler->SetTopBar(/*setting=*/true, /*shop=*/true);
+MainLevelWin WinMainLevel(int season_id, int level_id, int level_count, int level_coins,
+                          bool is_frontier) {
+  if (!is_frontier) return {};
+  const bool season_finished = level_id + 1 >= level_count;
+  return {
+      .coins = level_coins,
+      .moves_on = true,
+      .next_season_id = season_finished ? season_id + 1 : season_id,
+      .next_level_id = season_finished ? 0 : level_id + 1,
+      .season_finished = season_finished,
+  };
+}
+
+void MainLevel::StartNewLevel(int level_id) {
+  GameManager& game = *GameManager::Instance;
+  const int level_count = static_cast<int>(game.SelectedSeasonDb.Levels.size());
+  game.SelectedLevelId = std::max(0, std::min(level_id, level_count - 1));
+  if (level_count == 0 || game.SelectedSeasonDb.Levels[game.SelectedLevelId].Designs.empty()) {
+    qWarning() << "Season" << game.SelectedSeasonDb.SeasonId << "has no design for level"
+               << level_id;
+    return;
+  }
+  Board().ShowLocalLevel();
+}
+
+void MainLevel::Start(LevelManager& board) {
+  board_ = &board;
+  MapHandler::Instance->CurentLevel = CurrentFrontier().level_id;
+  MapHandler::Instance->CurrentSeason = CurrentFrontier().season_id;
+  TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/true);
   PlayMusic(SoundEnum::GameMusic);
   Subscribe();
   CreateNewLevel();
-  board_.AnimationAnduiHandler->SetBackground(Season().LevelBackground);
-  board_.SetActiveNativeBannerHolder(true);
-  board_.AnimationAnduiHandler->SetTableArt(BoardTypeEnum::Default);
+  board.SetActiveNativeBannerHolder(true);
+}
+
+BoardLook MainLevel::Look() const {
+  return {
+      .background = Season().LevelBackground,
+      .title = Format(LanguageManager::GetText(Texts::Level_Format),
+                      board_->AnimationAnduiHandler->ThisLevelAmount),
+  };
+}
+
+void MainLevel::Leave() {
+  MapHandler::Show();
+  MapHandler::Instance->InGameBack();
 }
 
 void MainLevel::Subscribe() {
-  board_.AddLocalEvents();
-  board_.OnHint.Add(this, &MainLevel::OnHintIns);
-  board_.OnLevelFinish.Add(board_.AnimationAnduiHandler, &View::FinishGame);
-  board_.OnLevelFinish.Add(this, &MainLevel::OnLevelFinishIns);
-  board_.OnCheckExtraWord.Add(Linker::Link->ExtraWordMg, &ExtraWordHandler::CheckExtraWord);
-  board_.SaveMainWordLog.Add(this, &MainLevel::SaveWordLog);
-  board_.SaveHintLog.Add(this, &MainLevel::SaveHintLogIns);
+  board_->AddLocalEvents();
+  board_->OnHint.Add(this, &MainLevel::OnHintIns);
+  board_->OnLevelFinish.Add(board_->AnimationAnduiHandler, &View::FinishGame);
+  board_->OnLevelFinish.Add(this, &MainLevel::OnLevelFinishIns);
+  board_->OnCheckExtraWord.Add(ExtraWordHandler::Instance, &ExtraWordHandler::CheckExtraWord);
+  board_->SaveMainWordLog.Add(this, &MainLevel::SaveWordLog);
+  board_->SaveHintLog.Add(this, &MainLevel::SaveHintLogIns);
 }
 
-void MainLevel::Unsubscribe() {
-  board_.OnHint.RemoveAll(this);
-  board_.OnLevelFinish.Remove(board_.AnimationAnduiHandler, &View::FinishGame);
-  board_.OnLevelFinish.RemoveAll(this);
-  board_.OnCheckExtraWord.Remove(Linker::Link->ExtraWordMg, &ExtraWordHandler::CheckExtraWord);
-  board_.SaveMainWordLog.RemoveAll(this);
-  board_.SaveHintLog.RemoveAll(this);
+void MainLevel::Unsubscribe(LevelManager&) {
+  board_->OnHint.RemoveAll(this);
+  board_->OnLevelFinish.Remove(board_->AnimationAnduiHandler, &View::FinishGame);
+  board_->OnLevelFinish.RemoveAll(this);
+  board_->OnCheckExtraWord.Remove(ExtraWordHandler::Instance, &ExtraWordHandler::CheckExtraWord);
+  board_->SaveMainWordLog.RemoveAll(this);
+  board_->SaveHintLog.RemoveAll(this);
 }
 
 void MainLevel::CreateNewLevel() {
   const StorageManager::Transaction transaction;
   const DesignClass& design = ChooseDesign();
   const int columns = GetColCount(static_cast<int>(design.Words.size()));
-  board_.LabelAnswerWords = SortByCol(design.Words, columns);
-  board_.CurDesign = PrepareDesign(design, board_.LabelAnswerWords);
-  board_.PatternDraw->CreatePattern(columns, board_.CurDesign.Words);
-  board_.CreateMainChars();
-  board_.ExtraWordBtn->SetActive(Linker::Link->ExtraWordMg->IsExtraWordActive());
-  board_.LockBoard(false);
-  Linker::Link->Learn->Check(Season().SeasonId, LevelId());
+  board_->LabelAnswerWords = SortByCol(design.Words, columns);
+  board_->CurDesign = PrepareDesign(design, board_->LabelAnswerWords);
+  board_->PatternDraw->CreatePattern(columns, board_->CurDesign.Words);
+  board_->CreateMainChars();
+  board_->ExtraWordBtn->SetActive(ExtraWordHandler::Instance->IsExtraWordActive());
+  board_->LockBoard(false);
+  LearnManager::Instance->Check(Season().SeasonId, LevelId());
   LoadLog();
   LoadHintLog();
-  board_.CreatedWordLabel->SetText({});
+  board_->CreatedWordLabel->SetText({});
   Game().LastSeenSeasonId = Season().SeasonId;
   ProfileHelper::SaveLastSeenSeasonId();
-  board_.AnimationAnduiHandler->SetErrorMessage(LanguageManager::GetText(Texts::WordAlreadyFound),
-                                                kToastFontSize);
+  board_->AnimationAnduiHandler->SetErrorMessage(LanguageManager::GetText(Texts::WordAlreadyFound),
+                                                 kToastFontSize);
 }
 
 // A design is drawn once, when its level is first played as the frontier.
@@ -129,18 +164,18 @@ const DesignClass& MainLevel::ChooseDesign() {
 
 void MainLevel::LoadLog() {
   if (!IsOfThisLevel(Game().MainWordLog)) return;
-  const int word_count = static_cast<int>(board_.LabelAnswerWords.size());
+  const int word_count = static_cast<int>(board_->LabelAnswerWords.size());
   for (const int id : RestorableWords(Game().MainWordLog.Log, word_count)) {
-    board_.FillMainTiles(board_.LabelAnswerWords[id], id);
-    board_.FoundWords.push_back(board_.CurDesign.Words[id]);
+    board_->FillMainTiles(board_->LabelAnswerWords[id], id);
+    board_->FoundWords.push_back(board_->CurDesign.Words[id]);
   }
 }
 
 void MainLevel::LoadHintLog() {
   if (!IsOfThisLevel(Game().HintLog)) return;
   for (const auto [word_id, tile_id] : Game().HintLog.Log) {
-    if (word_id < 0 || word_id >= std::ssize(board_.LabelAnswerWords)) continue;
-    board_.FillTile(board_.LabelAnswerWords[word_id], word_id, tile_id);
+    if (word_id < 0 || word_id >= std::ssize(board_->LabelAnswerWords)) continue;
+    board_->FillTile(board_->LabelAnswerWords[word_id], word_id, tile_id);
   }
 }
 
@@ -155,24 +190,24 @@ void MainLevel::SaveHintLogIns(int word_id, int tile_id) {
 }
 
 void MainLevel::OnHintIns() {
-  if (board_.LevelFinished) return;
+  if (board_->LevelFinished) return;
   SoomlaAccess::RefreshUserProfile();
   if (CurrentProfile().Wallet.Coin < LevelManager::HintPrice) {
     return LevelManager::OnCoinNotEnough(/*is_online=*/false);
   }
-  const std::optional<HintStruct> hint = FindHintTile(HintableTiles(board_.Tiles));
+  const std::optional<HintStruct> hint = FindHintTile(HintableTiles(board_->Tiles));
   if (!hint) return;
 
   const auto [row, tile] = *hint;
   const StorageManager::Transaction transaction;
-  board_.SolveHintTile(board_.Tiles[row][tile], board_.LabelAnswerWords[row].at(tile));
-  board_.SaveHintLog.Raise(row, tile);
+  board_->SolveHintTile(board_->Tiles[row][tile], board_->LabelAnswerWords[row].at(tile));
+  board_->SaveHintLog.Raise(row, tile);
   SoomlaAccess::SetCoin(LevelManager::HintPrice, /*update_label=*/true, /*add=*/false);
-  AnalyticsManager::DesignEvent("hint:level_" + board_.AnimationAnduiHandler->ThisLevelAmount);
+  AnalyticsManager::DesignEvent("hint:level_" + board_->AnimationAnduiHandler->ThisLevelAmount);
 }
 
 void MainLevel::OnLevelFinishIns() {
-  board_.BaseOnFinishLevel();
+  board_->BaseOnFinishLevel();
   UpdateGameProfile();
 }
 
@@ -180,15 +215,16 @@ void MainLevel::UpdateGameProfile() {
   const StorageManager::Transaction transaction;
   Game().MainWordLog.Log.clear();
   ProfileHelper::SaveMainWordLog();
-  if (!IsFrontier()) return;
+  const MainLevelWin win =
+      WinMainLevel(Season().SeasonId, LevelId(), static_cast<int>(Season().Levels.size()),
+                   Season().Levels[LevelId()].Coin, IsFrontier());
+  if (!win.moves_on) return;
 
   // The victory panel brings the counter up to date.
-  SoomlaAccess::SetCoin(Season().Levels[LevelId()].Coin, /*update_label=*/false, /*add=*/true);
-  if (LevelId() + 1 < std::ssize(Season().Levels)) {
-    Game().LevelId = LevelId() + 1;
-  } else {
-    Game().SeasonId = Season().SeasonId + 1;
-    Game().LevelId = 0;
+  SoomlaAccess::SetCoin(win.coins, /*update_label=*/false, /*add=*/true);
+  Game().LevelId = win.next_level_id;
+  if (win.season_finished) {
+    Game().SeasonId = win.next_season_id;
     ProfileHelper::SaveSeasonId();
     SeasonAwardPanel::Instance->OnSeasonFinish();
     Platform::Get().analytics->ProgressionEvent(ProgressionStatus::Complete,

@@ -1,12 +1,12 @@
 #include "board/level_select/button_on_season_panel.h"
 
+#include "board/level/main_level.h"
 #include "board/level_select/mode_greetings.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
+#include "core/chrome/ui_btn_handler.h"
+#include "core/game/game_manager.h"
 #include "engine/animation/tween.h"
-#include "rewards/prompts/start_level_alarm_manager.h"
-#include "shell/chrome/ui_btn_handler.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
+#include "rewards/shop/shop.h"
 
 namespace korvel {
 namespace {
@@ -48,15 +48,15 @@ Routine ButtonOnSeasonPanel::GlowCurrentLevel() {
 
 void ButtonOnSeasonPanel::CallBtn() {
   UiBtnHandler::ClickSound();
-  const bool prompting = Linker::Link->RateMg->CheckLevel(
-      Linker::Link->GameMg->SelectedSeasonDb.SeasonId, LevelId, numberLvl->Text(),
-      Weak(this, &ButtonOnSeasonPanel::StartLevel));
+  const bool prompting =
+      CheckLevelStartPrompt(GameManager::Instance->SelectedSeasonDb.SeasonId, LevelId,
+                            numberLvl->Text(), Weak(this, &ButtonOnSeasonPanel::StartLevel));
   if (!prompting) StartLevel();
 }
 
 void ButtonOnSeasonPanel::StartLevel() {
-  Linker::Link->InGameAnimCtrl->ThisLevelAmount = numberLvl->Text();
-  Linker::Link->GameMg->StartNewLevel(LevelId);
+  IngameAnimationAndUiController::Instance->ThisLevelAmount = numberLvl->Text();
+  MainLevel::StartNewLevel(LevelId);
 }
 
 }  // namespace korvel

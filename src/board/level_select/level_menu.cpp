@@ -1,15 +1,14 @@
 #include "board/level_select/level_menu.h"
 
+#include "account/account.h"
 #include "board/map/frontier.h"
 #include "board/map/map_data.h"
 #include "board/map/map_handler.h"
+#include "core/game/game_manager.h"
+#include "core/profile/profile.h"
+#include "core/profile/storage_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/stage.h"
-#include "shell/chrome/ui_btn_handler.h"
-#include "shell/profile/profile.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -23,7 +22,7 @@ constexpr double kExitShrinkTime = 0.4;
 constexpr double kExitHideDelay = 0.2;
 constexpr int kSeasonsBetweenPrompts = 3;
 
-const GameManager& Game() { return *Linker::Link->GameMg; }
+const GameManager& Game() { return *GameManager::Instance; }
 
 int SelectedSeasonId() { return Game().SelectedSeasonDb.SeasonId; }
 
@@ -116,7 +115,7 @@ void LevelMenu::PromptForEmailIfDue() {
   if (!starts_season || !is_due || !profile.NewOnline.email_address.isEmpty()) return;
   PromtSeasonId = season_id + kSeasonsBetweenPrompts;
   StorageManager::Save(StorageManager::SubmitIdentityPromtSeasonId, PromtSeasonId);
-  Linker::Link->UiButton->ShowSubmitIdentityPromt();
+  ShowSubmitIdentityPrompt();
 }
 
 void LevelMenu::NextLevelUnlock(int id_new_level) {

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "board/level_select/button_on_season_panel.h"
+#include "core/menus/menu.h"
 #include "engine/animation/clip_player.h"
 #include "engine/widgets/picture.h"
-#include "shell/menus/menu.h"
 
 namespace korvel {
 

@@ -1,11 +1,10 @@
 #include "board/level_select/mode_greetings.h"
 
-#include "modes/challenge/dc_manager.h"
-#include "modes/crossword/crossy_manager.h"
-#include "shell/dialog/dialog.h"
-#include "shell/profile/profile.h"
-#include "shell/profile/storage_manager.h"
-#include "shell/startup/linker.h"
+#include "core/dialog/dialog.h"
+#include "core/profile/profile.h"
+#include "core/profile/storage_manager.h"
+#include "modes/challenge/challenge.h"
+#include "modes/crossword/crossword.h"
 
 namespace korvel {
 namespace {
@@ -26,12 +25,12 @@ bool IsDue(const Greeting& greeting) {
 }  // namespace
 
 void GreetOpenedMode() {
-  const DCManager& challenge = *Linker::Link->DCHelper;
-  const CrossyManager& crossword = *Linker::Link->CrossyHandler;
-  const Greeting greetings[] = {{challenge.StartSeason, challenge.StartLevel,
-                                 StorageManager::DcStartState, Texts::DcActivated},
-                                {crossword.UnlockSeason, crossword.UnlockLevel,
-                                 StorageManager::CrossyStartState, Texts::PlusActivated}};
+  const LevelAddressClass challenge = DailyChallengeOpensAfter();
+  const LevelAddressClass crossword = CrosswordOpensAfter();
+  const Greeting greetings[] = {
+      {challenge.SeasonId, challenge.LevelId, StorageManager::DcStartState, Texts::DcActivated},
+      {crossword.SeasonId, crossword.LevelId, StorageManager::CrossyStartState,
+       Texts::PlusActivated}};
   const Greeting* due = std::ranges::find_if(greetings, IsDue);
   if (due == std::end(greetings)) return;
   ShowDialog({.message = LanguageManager::GetText(due->text),

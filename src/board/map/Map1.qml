@@ -1,4 +1,5 @@
 import QtQuick
+import Korvel.Core.Ui
 
 MapData {
     landscape: "map/page_1"

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvel.Engine
+import Korvel.Core.Ui
 
 // The way to another page. It is shut while it is not interactable.
 ButtonBase {

@@ -3,13 +3,12 @@
 #include "board/level_select/level_menu.h"
 #include "board/map/frontier.h"
 #include "board/map/map_handler.h"
+#include "core/chrome/ui_btn_handler.h"
+#include "core/game/game_manager.h"
+#include "core/menus/menu_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/transform.h"
-#include "shell/chrome/ui_btn_handler.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -46,7 +45,7 @@ std::optional<int> MapData::IndexOfSeason(int season_id) const {
 }
 
 void MapData::SeasonCall(int id, const Sprite& ruvik_character) {
-  GameManager& game = *Linker::Link->GameMg;
+  GameManager& game = *GameManager::Instance;
   if (!game.LoadSeason(id)) return;
   MapHandel->Backdrop->SetSprite(game.SelectedSeasonDb.LevelBackground);
   LevelMenu::Show();
@@ -104,7 +103,7 @@ void MapData::AutomaticMoveToNext(int index_season) {
 }
 
 void MapData::ReadyForNextMap() {
-  if (Linker::Link->GameMg->AllLevelsFinished()) return;
+  if (GameManager::Instance->AllLevelsFinished()) return;
   NextMapButton->setScale(0);
   Invoke(kAfterAwardDelay, &MapData::NextMapParticleAndSoundHandel);
 }

@@ -1,18 +1,18 @@
 #include "board/map/map_handler.h"
 
-#include "board/curtain/cloud_handler.h"
 #include "board/level_select/level_menu.h"
 #include "board/map/frontier.h"
 #include "board/map/map_data.h"
 #include "board/victory/season_award_panel.h"
+#include "core/chrome/top_bar_handler.h"
+#include "core/curtain/cloud_handler.h"
+#include "core/dialog/dialog.h"
+#include "core/game/game_manager.h"
+#include "core/game/hub_services.h"
+#include "core/intents/intent_manager.h"
+#include "core/profile/profile.h"
+#include "core/sound/sound_manager.h"
 #include "engine/scene/stage.h"
-#include "shell/chrome/top_bar_handler.h"
-#include "shell/dialog/dialog.h"
-#include "shell/messages/message_manager.h"
-#include "shell/profile/profile.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -23,12 +23,12 @@ constexpr int kUpgradeFontSize = 37;
 
 void MapHandler::OnEnable() {
   PlayMusic(SoundEnum::MenuMusic);
-  Linker::Link->CloudHandel->OpenCloud();
-  Linker::Link->TopMenuUIHandler->SetTopBar(/*setting=*/true, /*shop=*/true);
+  CloudHandler::Instance->OpenCloud();
+  TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/true);
 }
 
 void MapHandler::MapInitialSatrt() {
-  const std::vector<SeasonInfoClass>& seasons = Linker::Link->GameMg->GameInfoDb.Seasons;
+  const std::vector<SeasonInfoClass>& seasons = GameManager::Instance->GameInfoDb.Seasons;
   const int season_id =
       std::clamp(CurrentProfile().Game.LastSeenSeasonId, 0, static_cast<int>(seasons.size()) - 1);
   if (!MapPrepare(seasons[season_id].MapId)) {
@@ -77,7 +77,7 @@ void MapHandler::MapDataSeasonHandel() {
 }
 
 bool MapHandler::IsLastLevel() const {
-  const GameManager& game = *Linker::Link->GameMg;
+  const GameManager& game = *GameManager::Instance;
   return game.SelectedSeasonDb.SeasonId == CurrentSeason && game.SelectedLevelId == CurentLevel;
 }
 
@@ -113,13 +113,13 @@ void MapHandler::AfterAwardGoForNextSeason() {
 }
 
 void MapHandler::ShowFinishGame() {
-  if (!Linker::Link->GameMg->IsExpire) return ShowNotice(Texts::MH_LevelsFinished);
+  if (!GameManager::Instance->IsExpire) return ShowNotice(Texts::MH_LevelsFinished);
   ShowDialog({
       .message = LanguageManager::GetText(Texts::MH_LevelsFinishedX),
       .type = DialogBoxTypeEnum::UpgradeConfirm,
       .callback =
           [](bool update) {
-            if (update) MessageManager::OpenStore();
+            if (update) IntentManager::DisplayGamePage(GameManager::kGamePackageName);
           },
       .font_size = kUpgradeFontSize,
   });
@@ -130,8 +130,7 @@ void MapHandler::OnBackPressed() {
 }
 
 void MapHandler::ExitMapMenu() {
-  Linker::Link->CloudHandel->MapExit = true;
-  Linker::Link->CloudHandel->CloseCloud();
+  CloudHandler::Instance->CloseCloud([] { AskHub(Hub().show_main_menu); });
 }
 
 }  // namespace korvel

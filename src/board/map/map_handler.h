@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/menus/menu.h"
 #include "engine/widgets/picture.h"
-#include "shell/menus/menu.h"
 
 namespace korvel {
 

@@ -3,11 +3,10 @@
 #include "board/map/frontier.h"
 #include "board/map/map_data.h"
 #include "board/map/map_handler.h"
+#include "core/chrome/ui_btn_handler.h"
+#include "core/game/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/animation/tween.h"
-#include "shell/chrome/ui_btn_handler.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
 
 namespace korvel {
 namespace {
@@ -37,7 +36,7 @@ void SeasonButton::SetDelay() {
 
 void SeasonButton::SeasonClickBtn() {
   // A page may carry a season whose levels are still to come.
-  if (Linker::Link->GameMg->AllLevelsFinished() && seasonId >= CurrentFrontier().season_id) {
+  if (GameManager::Instance->AllLevelsFinished() && seasonId >= CurrentFrontier().season_id) {
     return MapHandler::ShowFinishGame();
   }
   currentMapSeason->SeasonCall(seasonId, ruvik);

@@ -4,7 +4,7 @@
 #include <QSizeF>
 #include <optional>
 
-#include "modes/crossword/crossy_level_data_model.h"
+#include "board/tiles/crossy_level_data_model.h"
 
 namespace korvel {
 

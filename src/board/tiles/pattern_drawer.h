@@ -1,7 +1,7 @@
 #pragma once
 
+#include "board/tiles/crossy_level_data_model.h"
 #include "board/tiles/tile.h"
-#include "modes/crossword/crossy_level_data_model.h"
 
 namespace korvel {
 

@@ -5,12 +5,10 @@
 #include "board/extra_words/extra_word_handler.h"
 #include "board/level/level_manager.h"
 #include "board/tutorial/lessons.h"
-#include "modes/crossword/crossy_level_manager.h"
-#include "shell/dialog/dialog.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/profile/profile.h"
-#include "shell/profile/profile_helper.h"
-#include "shell/startup/linker.h"
+#include "core/dialog/dialog.h"
+#include "core/menus/menu_manager.h"
+#include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
 
 namespace korvel {
 namespace {
@@ -28,9 +26,6 @@ constexpr std::array<LevelLesson, LearnManager::LearnCount> kLearnLevels{{
     {{.SeasonId = 4, .LevelId = 5}, ShopLesson},
     {{.SeasonId = 1, .LevelId = 4}, ShuffleLesson},
 }};
-
-constexpr double kCrossyHelpDelay = 1.5;
-constexpr int kCrossyIntroFontSize = 39;
 
 }  // namespace
 
@@ -50,7 +45,7 @@ void LearnManager::Check(int season_id, int level_id) {
 }
 
 void LearnManager::CheckExWordTut() {
-  Linker::Link->ExtraWordMg->OnExWordFound.Add(this, &LearnManager::OnExWordFound);
+  ExtraWordHandler::Instance->OnExWordFound.Add(this, &LearnManager::OnExWordFound);
 }
 
 void LearnManager::OnExWordFound(bool is_duplicate) {
@@ -58,7 +53,7 @@ void LearnManager::OnExWordFound(bool is_duplicate) {
   // The back key can open the leave popup in the middle of a swipe. The jar then stays full, and
   // the next extra word brings the lesson.
   if (IsTeaching() || Board().AnimationAnduiHandler->abandon->IsActive()) return;
-  if (Linker::Link->ExtraWordMg->LevelFinished()) Begin(std::nullopt, JarLesson(*this));
+  if (ExtraWordHandler::Instance->LevelFinished()) Begin(std::nullopt, JarLesson(*this));
 }
 
 void LearnManager::Begin(std::optional<int> learn_id, Routine lesson) {
@@ -115,35 +110,6 @@ Wait LearnManager::AskToPress(Button* button, const LearnPointerHand::Pointing& 
     HandPointer->Close();
   });
   return Until([this, listener] { return !HandPointer->IsActive(); });
-}
-
-void LearnManager::CheckExWordCrossy() {
-  if (CurrentProfile().Crossy.Game.ExtraWordKorvelPlusLearn) return;
-  Linker::Link->CrossyLevelHandler->OnExWordFound.Add(this, &LearnManager::OnCrossyExWordFound);
-}
-
-void LearnManager::OnCrossyExWordFound(bool is_duplicate) {
-  if (is_duplicate) return;
-  const auto mark_learned = Weak(this, [this](bool) {
-    Linker::Link->CrossyLevelHandler->OnExWordFound.RemoveAll(this);
-    CurrentProfile().Crossy.Game.ExtraWordKorvelPlusLearn = true;
-    ProfileHelper::SaveCrossyProfile();
-  });
-  Invoke(kCrossyHelpDelay, [mark_learned] {
-    ShowDialog({.message = LanguageManager::GetText(Texts::LEARN_ExtraHelp),
-                .callback = mark_learned,
-                .show_korvel = true});
-  });
-}
-
-void LearnManager::IntroLearnCrossy() {
-  const CrossyProfileClass& crossword = CurrentProfile().Crossy;
-  if (crossword.CurSeasonId.GetValue() != 0 || crossword.CurLevelId.GetValue() != 0) return;
-  Invoke(kCrossyHelpDelay, [] {
-    ShowDialog({.message = LanguageManager::GetText(Texts::LEARN_ShuffleLevels),
-                .show_korvel = true,
-                .font_size = kCrossyIntroFontSize});
-  });
 }
 
 }  // namespace korvel

@@ -6,14 +6,15 @@
 #include "board/tutorial/learn_message.h"
 #include "board/tutorial/learn_pointer_hand.h"
 #include "board/tutorial/lesson_overlay.h"
+#include "core/text/language_manager.h"
+#include "engine/scene/unique.h"
 #include "engine/widgets/button.h"
-#include "shell/text/language_manager.h"
 
 namespace korvel {
 
 // Decides when a lesson is due, and holds the board's controls while it runs. The lessons
 // themselves are the routines of lessons.h.
-class LearnManager : public Component {
+class LearnManager : public Unique<LearnManager> {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(korvel::LessonOverlay* learnArea MEMBER LearnArea REQUIRED)
@@ -33,9 +34,6 @@ class LearnManager : public Component {
   // Arms the lesson that comes when the jar is first full.
   void CheckExWordTut();
   bool IsTeaching() const { return LearnArea->IsActive(); }
-
-  void CheckExWordCrossy();
-  void IntroLearnCrossy();
 
   // The steps that lessons are made of. Each wait is over when the player has done their part.
   Wait Say(int font_size, Texts text, std::optional<Texts> next = {});
@@ -58,7 +56,6 @@ class LearnManager : public Component {
   void End();
   void LockControls(bool is_lock);
   void OnExWordFound(bool is_duplicate);
-  void OnCrossyExWordFound(bool is_duplicate);
 
   std::optional<int> current_learn_id_;  // None for the jar lesson.
 };

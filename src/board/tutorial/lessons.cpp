@@ -6,7 +6,7 @@
 #include "board/tiles/tile.h"
 #include "board/tutorial/learn_manager.h"
 #include "board/tutorial/word_exercise.h"
-#include "shell/profile/soomla_access.h"
+#include "core/profile/soomla_access.h"
 
 namespace korvel {
 namespace {

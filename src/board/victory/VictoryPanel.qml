@@ -1,6 +1,8 @@
 import QtQuick
 import Korvel.Engine
-import Korvel.Game as Game
+import Korvel.Core as Game
+import Korvel.Board as Game
+import Korvel.Core.Ui
 
 Game.VictoryPanel {
     id: victory

@@ -1,14 +1,13 @@
 #include "board/victory/season_award_panel.h"
 
+#include "account/account.h"
 #include "board/map/map_handler.h"
-#include "shell/chrome/ui_btn_handler.h"
-#include "shell/invitations/invition_manager.h"
-#include "shell/profile/profile.h"
-#include "shell/profile/profile_helper.h"
-#include "shell/profile/soomla_access.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
+#include "core/chrome/ui_btn_handler.h"
+#include "core/game/game_manager.h"
+#include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
+#include "core/profile/soomla_access.h"
+#include "core/sound/sound_manager.h"
 
 namespace korvel {
 namespace {
@@ -22,7 +21,7 @@ constexpr double kButtonsDelay = 0.1;
 }  // namespace
 
 void SeasonAwardPanel::OnSeasonFinish() {
-  const GameManager& game = *Linker::Link->GameMg;
+  const GameManager& game = *GameManager::Instance;
   if (!game.AllLevelsFinished()) {
     CurrentProfile().Game.LastSeenSeasonId = CurrentProfile().Game.SeasonId;
     ProfileHelper::SaveLastSeenSeasonId();
@@ -31,14 +30,13 @@ void SeasonAwardPanel::OnSeasonFinish() {
 }
 
 void SeasonAwardPanel::SetData(int coin_season, int point_season) {
-  PointManager& points = *Linker::Link->PointMg;
   goldGetFromSeason = coin_season;
   PointGetFromSeason = point_season;
   SoomlaAccess::SetCoin(coin_season, /*update_label=*/false, /*add=*/true);
-  currentpointdata = points.PLayerCurentPoint();
-  lastscore = points.GetLastScore();
+  currentpointdata = PlayerCurrentPoint();
+  lastscore = PlayerLastScore();
   SoomlaAccess::SetPoint(point_season);
-  NewPointData = points.LevelUpCheck();
+  NewPointData = PlayerLevelUpCheck();
 }
 
 void SeasonAwardPanel::AwardSeasonInitial() {
@@ -73,7 +71,7 @@ Routine SeasonAwardPanel::IncreaseScore(int score, qint64 last_score) {
   for (int counted = 1; counted <= score; ++counted) {
     ScoreAmount->SetText(QString::number(last_score + counted));
     co_await Seconds(kCountTick);
-    Linker::Link->Sound->PlayOneShot("Score");
+    SoundManager::Instance->PlayOneShot("Score");
   }
   if (NewPointData) {
     SeasonAwardAnimator->Play("Change_Hat");
@@ -94,8 +92,7 @@ void SeasonAwardPanel::ShowButtons(bool show) {
 }
 
 void SeasonAwardPanel::ShareBtnClick() {
-  Linker::Link->InviteMg->ShareBtnClick("endOfSeason",
-                                        Weak(this, &SeasonAwardPanel::FinishShowAward));
+  ShareInvitation("endOfSeason", Weak(this, &SeasonAwardPanel::FinishShowAward));
 }
 
 void SeasonAwardPanel::FinishShowAward() {

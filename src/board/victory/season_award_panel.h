@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/coins/coin_flight.h"
+#include "core/coins/coin_flight.h"
+#include "core/menus/menu.h"
 #include "engine/animation/clip_player.h"
 #include "engine/widgets/particles.h"
 #include "engine/widgets/picture.h"
-#include "rewards/hats/point_manager.h"
-#include "shell/menus/menu.h"
+#include "rewards/shop/shop.h"
 
 namespace korvel {
 

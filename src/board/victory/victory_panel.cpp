@@ -1,12 +1,10 @@
 #include "board/victory/victory_panel.h"
 
-#include "board/coins/coins_ingame_panel.h"
 #include "board/map/map_handler.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
-#include "rewards/ads/video_ads_manager.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/game_manager.h"
-#include "shell/startup/linker.h"
+#include "core/coins/coins_ingame_panel.h"
+#include "core/game/game_manager.h"
+#include "core/sound/sound_manager.h"
 
 namespace korvel {
 namespace {
@@ -14,20 +12,20 @@ namespace {
 constexpr CoinFlight::Path kCoinPath{.peak_scale = 1.2, .end_scale = 0.5, .flight_time = 1.8};
 
 int SelectedLevelCoins() {
-  const GameManager& game = *Linker::Link->GameMg;
+  const GameManager& game = *GameManager::Instance;
   return game.SelectedSeasonDb.Levels[game.SelectedLevelId].Coin;
 }
 
 }  // namespace
 
 void VictoryPanel::OnEnable() {
-  Linker::Link->VideoAdsHandler->OnVideoSeenCallback.Add(this, &VictoryPanel::OnVideoSeen);
-  Linker::Link->VideoAdsHandler->OnRejectErr.Add(this, &VictoryPanel::OnVideoSeen);
+  VideoAds->OnVideoSeen.Add(this, &VictoryPanel::OnVideoSeen);
+  VideoAds->OnRejected.Add(this, &VictoryPanel::OnVideoSeen);
 }
 
 void VictoryPanel::OnDisable() {
-  Linker::Link->VideoAdsHandler->OnVideoSeenCallback.RemoveAll(this);
-  Linker::Link->VideoAdsHandler->OnRejectErr.RemoveAll(this);
+  VideoAds->OnVideoSeen.RemoveAll(this);
+  VideoAds->OnRejected.RemoveAll(this);
   AdsRunning = false;
 }
 
@@ -43,7 +41,7 @@ void VictoryPanel::PopupVictory() {
 }
 
 void VictoryPanel::AnimationFinishLevel() {
-  levelText->SetText(Linker::Link->InGameAnimCtrl->ThisLevelAmount);
+  levelText->SetText(IngameAnimationAndUiController::Instance->ThisLevelAmount);
   winParticle->Play();
   PlayEffect(SoundEnum::FinishLevel);
   RewardAssetForLatestLevelWin->setVisible(IsLastLevel());
@@ -58,7 +56,7 @@ void VictoryPanel::CoinGetReward() {
 void VictoryPanel::BackFinishBtn() {
   if (AdsRunning) return;
   CoinGetParticle->Skip();
-  Linker::Link->Coin->QuicklyAdd(std::exchange(coins_to_show_, 0));
+  CoinsIngamePanel::Instance->QuicklyAdd(std::exchange(coins_to_show_, 0));
   PrepareBack();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/coins/coin_flight.h"
+#include "core/ads/video_ads_btn_handler.h"
+#include "core/coins/coin_flight.h"
 #include "engine/animation/clip_player.h"
 #include "engine/widgets/blocker.h"
 #include "engine/widgets/particles.h"
-#include "rewards/ads/video_ads_btn_handler.h"
 
 namespace korvel {
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvel.Engine
+import Korvel.Core.Ui
 
 // A pane of dark glass that sets the answer tiles off from any background.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvel.Engine
+import Korvel.Core.Ui
 
 // The extra-word jar on the board.
 ButtonBase {

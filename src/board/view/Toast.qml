@@ -1,5 +1,7 @@
 import QtQuick
-import Korvel.Game as Game
+import Korvel.Core as Game
+import Korvel.Board as Game
+import Korvel.Core.Ui
 
 // Its parent fills the canvas.
 Game.Toast {

@@ -1,5 +1,6 @@
 import QtQuick
 import Korvel.Engine
+import Korvel.Core.Ui
 
 // Where the crossword's extra words go.
 ClipPlayer {

@@ -1,13 +1,7 @@
 #include "board/view/abandon_in_game.h"
 
 #include "board/level/level_manager.h"
-#include "board/map/map_handler.h"
-#include "modes/challenge/challenge_level_manager.h"
-#include "modes/challenge/dc_calendar_menu.h"
-#include "modes/crossword/crossy_level_manager.h"
-#include "modes/crossword/korvel_plus_main_menu.h"
-#include "shell/menus/menu_manager.h"
-#include "shell/startup/linker.h"
+#include "core/menus/menu_manager.h"
 
 namespace korvel {
 namespace {
@@ -46,15 +40,7 @@ void AbandonInGame::BackFunctionAbandon() {
 
 void AbandonInGame::AbandonBtn() {
   if (Board().LevelFinished) return ExitPopUp();  // By a swipe that ended under the popup.
-  if (Linker::Link->ChallengeLevelMg->DcIsActive) {
-    DcCalendarMenu::Active();
-  } else if (Linker::Link->CrossyLevelHandler->IsCrossy) {
-    KorvelPlusMainMenu::Show();
-    KorvelPlusMainMenu::AbandonGame();
-  } else {
-    MapHandler::Show();
-    Linker::Link->MainMapHandel->InGameBack();
-  }
+  Board().Leave();
   SetActive(false);
 }
 

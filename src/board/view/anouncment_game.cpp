@@ -1,11 +1,10 @@
 #include "board/view/anouncment_game.h"
 
+#include "core/sound/sound_manager.h"
+#include "core/text/fa.h"
 #include "engine/animation/tween.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/transform.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/linker.h"
-#include "shell/text/fa.h"
 
 namespace korvel {
 namespace {
@@ -21,7 +20,7 @@ constexpr double kFullSizeTime = 1;
 void AnouncmentGame::ShowAnouncment() {
   const int praise = Runtime::Get().RandomInt(0, static_cast<int>(AnouncmentString.size()));
   textAnouncment->SetText(Fa::faConvert(AnouncmentString[praise]));
-  Linker::Link->Sound->PlayOneShot(anounceSound[praise]);
+  SoundManager::Instance->PlayOneShot(anounceSound[praise]);
 
   Tween::KillTarget(this);
   SetActive(true);

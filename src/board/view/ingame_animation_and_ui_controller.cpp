@@ -2,12 +2,9 @@
 
 #include "board/extra_words/extra_word_handler.h"
 #include "board/level/level_manager.h"
-#include "modes/challenge/challenge_level_manager.h"
-#include "modes/crossword/crossy_level_manager.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/linker.h"
-#include "shell/text/format.h"
-#include "shell/text/language_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/text/format.h"
+#include "core/text/language_manager.h"
 
 namespace korvel {
 namespace {
@@ -17,22 +14,13 @@ using View = IngameAnimationAndUiController;
 constexpr double kShuffleEnableDelay = 0.6;
 constexpr double kJarCheckDelay = 1;
 
-Sprite HintSprite(BoardTypeEnum board_type) {
-  if (board_type == BoardTypeEnum::Online || board_type == BoardTypeEnum::Campaign) return {};
-  return "icons/hint";
-}
-
 }  // namespace
 
 void View::OnStart() {
   Board().OnWordFound.Add(this, &View::OnWordFound);
   Board().OnWordNotFound.Add(this, &View::OnWordNotFound);
   Board().OnCreatingWordStart.Add(this, [this](MainChar*) { wordLabel->BeginWord(); });
-  Linker::Link->ExtraWordMg->OnExWordFound.Add(this, &View::OnExWrodFound);
-  Linker::Link->CrossyLevelHandler->OnExWordFound.Add(this, &View::OnExtraFoundKorvelPlus);
-  ChallengeLevelManager& challenge = *Linker::Link->ChallengeLevelMg;
-  challenge.OnDCstepFinish.Add(this, [this](int step_id, bool) { Start(StartDCPopup(step_id)); });
-  challenge.OnDcMinLength.Add(DuplicatedWordError, &Toast::Show);
+  ExtraWordHandler::Instance->OnExWordFound.Add(this, &View::OnExWrodFound);
   Tiles->OnAllFilled.Add(this, &View::OnAllFilled);
 }
 
@@ -52,14 +40,13 @@ void View::StartAnimation() {
   Invoke(kShuffleEnableDelay, &View::ShuffleEnable);
 }
 
-void View::SetTableArt(BoardTypeEnum board_type) {
-  const bool is_main = board_type == BoardTypeEnum::Default;
-  PlateImg->SetSprite(is_main ? "board/plate" : "board/plate_plus");
-  TableImg->SetSprite(is_main ? "board/table" : "board/table_plus");
-  HintIcon->SetSprite(HintSprite(board_type));
-  LevelTitle->SetText(
-      is_main ? Format(LanguageManager::GetText(Texts::Level_Format), ThisLevelAmount) : QString());
-  WordChestKorvelPlus->SetActive(board_type == BoardTypeEnum::Crossy);
+void View::SetTableArt(const BoardLook& look) {
+  SetBackground(look.background);
+  PlateImg->SetSprite(look.main_art ? "board/plate" : "board/plate_plus");
+  TableImg->SetSprite(look.main_art ? "board/table" : "board/table_plus");
+  HintIcon->SetSprite(look.hint_button ? Sprite("icons/hint") : Sprite());
+  LevelTitle->SetText(look.title);
+  WordChestKorvelPlus->SetActive(look.word_chest);
   WordChestKorvelPlus->Play("WordGhandonStart");
 }
 
@@ -86,8 +73,8 @@ void View::ShuffelCharAnnimation() {
 void View::CheckJarSoon() { Invoke(kJarCheckDelay, &View::ExtraWordCheckForComplete); }
 
 void View::ExtraWordCheckForComplete() {
-  Ghandon->Play(Linker::Link->ExtraWordMg->LevelFinished() ? "GhandonClaimAble"
-                                                           : "GhandonExtraOff");
+  Ghandon->Play(ExtraWordHandler::Instance->LevelFinished() ? "GhandonClaimAble"
+                                                            : "GhandonExtraOff");
 }
 
 }  // namespace korvel

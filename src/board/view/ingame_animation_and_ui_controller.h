@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/board.h"
 #include "board/victory/victory_panel.h"
 #include "board/view/abandon_in_game.h"
 #include "board/view/anouncment_game.h"
@@ -8,19 +9,17 @@
 #include "board/view/wheel_animator.h"
 #include "board/view/word_label.h"
 #include "engine/animation/clip_player.h"
+#include "engine/scene/unique.h"
 #include "engine/widgets/button.h"
-#include "modes/challenge/daily_challenge_victory_panel.h"
 
 namespace korvel {
-
-enum class BoardTypeEnum { Default, Crossy, Online, DailyChallenge, Campaign };
 
 // The board's view: it answers the board's events with the right movement, colour and sound, and
 // leaves the doing to its parts. The answers to a swipe are in word_feedback.cpp.
 //
 // It holds back the hint and shuffle buttons through `enabled`, so that `interactable` and
 // `visible` stay free for the lessons.
-class IngameAnimationAndUiController : public Component {
+class IngameAnimationAndUiController : public Unique<IngameAnimationAndUiController> {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(korvel::ClipPlayer* animationBoard MEMBER animationBoard REQUIRED)
@@ -31,7 +30,6 @@ class IngameAnimationAndUiController : public Component {
   Q_PROPERTY(korvel::AnouncmentGame* anouncment MEMBER anouncment REQUIRED)
   Q_PROPERTY(korvel::AbandonInGame* abandon MEMBER abandon REQUIRED)
   Q_PROPERTY(korvel::VictoryPanel* victory MEMBER victory REQUIRED)
-  Q_PROPERTY(korvel::DailyChallengeVictoryPanel* dcVictoryPanel MEMBER DCVictoryPanel REQUIRED)
   Q_PROPERTY(korvel::Button* hint MEMBER Hint REQUIRED)
   Q_PROPERTY(korvel::Button* shuffleBtn MEMBER ShuffleBtn REQUIRED)
   Q_PROPERTY(korvel::ClipPlayer* ghandon MEMBER Ghandon REQUIRED)
@@ -46,7 +44,8 @@ class IngameAnimationAndUiController : public Component {
 
  public:
   void SetBackground(const Sprite& bg) { BackGroundImg->SetSprite(bg); }
-  void SetTableArt(BoardTypeEnum board_type);
+  // The plate, the table, the hint button, the title and the word chest of a mode.
+  void SetTableArt(const BoardLook& look);
   void SetErrorMessage(const QString& msg, int font_size);
   static void SetWordTilesState(const TileRow& tiles, TileState state);
   static void HintCall(Tile* tile);
@@ -63,6 +62,8 @@ class IngameAnimationAndUiController : public Component {
   void OnCreatingWordFinished();
   void OnWordFound(int word_id, const TileRow& tiles, bool is_duplicate);
   void OnExtraWordDuplicate();
+  // The crossword's extra word, which flies into the word chest.
+  void OnExtraFoundKorvelPlus(bool is_duplicate);
 
   QString ThisLevelAmount;  // The number on the button that started the main level.
 
@@ -74,7 +75,6 @@ class IngameAnimationAndUiController : public Component {
   AnouncmentGame* anouncment = nullptr;
   AbandonInGame* abandon = nullptr;
   VictoryPanel* victory = nullptr;
-  DailyChallengeVictoryPanel* DCVictoryPanel = nullptr;
   Button* Hint = nullptr;
   Button* ShuffleBtn = nullptr;
   ClipPlayer* Ghandon = nullptr;  // The extra-word jar.
@@ -96,11 +96,9 @@ class IngameAnimationAndUiController : public Component {
   void OnWordNotFound();
   void OnWordDuplicate();
   void OnExWrodFound(bool is_duplicate);
-  void OnExtraFoundKorvelPlus(bool is_duplicate);
   void AnouncmentShow();
   void OnAllFilled();
   void VictoryShow();
-  Routine StartDCPopup(int step_id);
 
   bool finish_game_ = false;
   bool anouncment_sound_ = false;

@@ -2,10 +2,7 @@
 
 #include "board/level/level_manager.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
-#include "modes/challenge/dc_calendar_menu.h"
-#include "modes/challenge/dc_manager.h"
-#include "shell/sound/sound_manager.h"
-#include "shell/startup/linker.h"
+#include "core/sound/sound_manager.h"
 
 namespace korvel {
 namespace {
@@ -16,9 +13,8 @@ constexpr float kPitchPerLetter = 0.2f;
 constexpr double kPraiseTime = 1.4;
 constexpr double kFillDelayAfterPraise = 0.7;
 constexpr double kVictoryDelay = 0.7;
-constexpr double kStepPopupDelay = 1.4;
 
-void SetEffectPitch(float pitch) { Linker::Link->Sound->EnvSound.SetPitch(pitch); }
+void SetEffectPitch(float pitch) { SoundManager::Instance->EnvSound.SetPitch(pitch); }
 
 }  // namespace
 
@@ -95,12 +91,6 @@ void View::OnExtraFoundKorvelPlus(bool is_duplicate) {
   ParticleWordKorvelPlus->Play();
   WordChestKorvelPlus->Play("WordGhandonFound");
   wordLabel->SetColor(wordLabel->WordExtraColorLabel);
-}
-
-Routine View::StartDCPopup(int step_id) {
-  co_await Seconds(kStepPopupDelay);
-  DCVictoryPanel->PopUpDailyChallengeVictory(
-      step_id + 1, Linker::Link->DCHelper->Price.value(step_id), DcCalendarMenu::TodayText());
 }
 
 }  // namespace korvel

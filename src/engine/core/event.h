@@ -56,6 +56,11 @@ class Event {
         std::make_shared<Entry>(Entry{owner, MethodId(handler), Weak(owner, handler)}));
   }
 
+  template <class Owner, class Handler>
+  void Add(const QPointer<Owner>& owner, Handler handler) {
+    Add(owner.data(), std::move(handler));
+  }
+
   // Takes off the latest subscription of that method, if there is one.
   template <class Method>
   void Remove(const QObject* owner, Method method) {

@@ -34,6 +34,14 @@ concept Record = requires {
   T::kFieldNames;
 };
 
+// A field whose members stand among the record's own, in their place, for a record whose parts are
+// not all known where it is declared. Its members are read from the record's object by name.
+template <class T>
+concept FlatMembers = requires(const T& from, T& into, const Value& value, Value::Object& members) {
+  from.AppendMembers(members);
+  { into.ReadMembers(value) } -> std::same_as<bool>;
+};
+
 // What a member of the wrong type does. Missing and null members always keep their defaults, and
 // unknown ones are always ignored.
 enum class OnMismatch { kFail, kKeepDefault };
@@ -68,7 +76,11 @@ Value ToValue(const T& from) {
   if constexpr (Record<T>) {
     Value::Object members;
     ForEachField(from, [&](const QString& name, const auto& field) {
-      members.emplace_back(name, ToValue(field));
+      if constexpr (FlatMembers<std::decay_t<decltype(field)>>) {
+        field.AppendMembers(members);
+      } else {
+        members.emplace_back(name, ToValue(field));
+      }
     });
     return members;
   } else if constexpr (kIs<T, std::map>) {
@@ -98,7 +110,11 @@ bool FromValue(const Value& value, T& out, OnMismatch mismatch = OnMismatch::kFa
   if constexpr (Record<T>) {
     bool ok = value.As<Value::Object>() != nullptr;
     ForEachField(out, [&](const QString& name, auto& field) {
-      if (const Value* member = value.Find(name)) ok = ok && read_part(*member, field);
+      if constexpr (FlatMembers<std::decay_t<decltype(field)>>) {
+        ok = ok && (field.ReadMembers(value) || mismatch == OnMismatch::kKeepDefault);
+      } else if (const Value* member = value.Find(name)) {
+        ok = ok && read_part(*member, field);
+      }
     });
     return ok;
   } else if constexpr (kIs<T, std::map>) {

@@ -47,11 +47,17 @@ Stage::Stage()
 
 Stage::~Stage() { window_->disconnect(this); }
 
-void Stage::SetTemplateModule(const QString& uri) {
-  template_folder_ = kModuleRoot + '/' + QString(uri).replace('.', '/') + '/';
+void Stage::AddTemplateModule(const QString& uri) {
+  template_folders_.append(kModuleRoot + '/' + QString(uri).replace('.', '/') + '/');
 }
 
-QString Stage::TemplatePath(const QString& name) const { return template_folder_ + name + ".qml"; }
+// The first folder's when no module has it, so that the error names a path.
+QString Stage::TemplatePath(const QString& name) const {
+  for (const QString& folder : template_folders_) {
+    if (QFile::exists(folder + name + ".qml")) return folder + name + ".qml";
+  }
+  return template_folders_.value(0) + name + ".qml";
+}
 
 bool Stage::HasTemplate(const QString& name) const { return QFile::exists(TemplatePath(name)); }
 

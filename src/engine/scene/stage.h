@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
@@ -24,8 +25,9 @@ class Stage : public QObject {
   QQuickItem* Canvas() { return canvas_; }
   QQuickItem* Scene() { return scene_; }
 
-  // Templates are the QML files of one module, known by their file names without the ending.
-  void SetTemplateModule(const QString& uri);
+  // Templates are the QML files of the modules added here, known by their file names without the
+  // ending. A name is looked up in the modules in the order they were added.
+  void AddTemplateModule(const QString& uri);
   bool HasTemplate(const QString& name) const;
   QQmlComponent* Template(const QString& name);
 
@@ -57,7 +59,7 @@ class Stage : public QObject {
   QQuickItem* backdrop_ = nullptr;
   QPointer<QQuickItem> scene_;
   QString scene_name_;
-  QString template_folder_;
+  QStringList template_folders_;
   QHash<QString, QQmlComponent*> templates_;
   bool reload_pending_ = false;
 };

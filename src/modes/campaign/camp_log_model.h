@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/data/record.h"
-#include "modes/challenge/dc_log.h"
+#include "modes/steps/steps.h"
 
 namespace korvel {
 
@@ -14,5 +14,8 @@ struct CampLogModel {
   DCLogClass CurDayLog;
   KORVEL_RECORD(CampLogModel, TodayPendingScore, PendingWordsLog, CurDayLog)
 };
+
+// Saves the log of the campaign `camp_id`, enciphered.
+void SaveCampaignLog(const QString& camp_id, const CampLogModel& camp_log);
 
 }  // namespace korvel

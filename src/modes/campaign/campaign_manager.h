@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/unique.h"
 
 namespace korvel {
 
 enum class CampaignStatEnum { None, Upcoming, Running, Finished };
 
 // Time-limited campaigns. Not built yet: no campaign ever starts.
-class CampaignManager : public Component {
+class CampaignManager : public Unique<CampaignManager> {
   Q_OBJECT
   QML_ELEMENT
 

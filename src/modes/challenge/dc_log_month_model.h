@@ -28,4 +28,7 @@ struct DCLogMonthModel {
   KORVEL_RECORD(DCLogMonthModel, StarCount, AchivementsLog, Days)
 };
 
+// Saves the month's log under its key, "dc-" + Persian year + "-" + month.
+void SaveDCLog(const QString& key, const DCLogMonthModel& value);
+
 }  // namespace korvel

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/unique.h"
 
 namespace korvel {
 
 // The daily challenge. So far only the rule that opens it.
-class DCManager : public Component {
+class DCManager : public Unique<DCManager> {
   Q_OBJECT
   QML_ELEMENT
 

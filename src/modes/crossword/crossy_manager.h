@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/unique.h"
 
 namespace korvel {
 
 // The crossword mode. So far only the rule that opens it.
-class CrossyManager : public Component {
+class CrossyManager : public Unique<CrossyManager> {
   Q_OBJECT
   QML_ELEMENT
 

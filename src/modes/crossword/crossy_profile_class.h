@@ -3,9 +3,9 @@
 #include <QString>
 #include <vector>
 
+#include "core/profile/safe_int.h"
 #include "engine/data/record.h"
-#include "modes/challenge/dc_log.h"
-#include "shell/profile/safe_int.h"
+#include "modes/steps/steps.h"
 
 namespace korvel {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/data/record.h"
-#include "modes/challenge/dc_log.h"
+#include "modes/steps/steps.h"
 
 namespace korvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialog/dialog.h"
+#include "core/dialog/dialog.h"
 
 namespace korvel {
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/unique.h"
 
 namespace korvel {
 
 // The board of an online round. Not built yet: no round ever starts.
-class OnlineLevelManagerNew : public Component {
+class OnlineLevelManagerNew : public Unique<OnlineLevelManagerNew> {
   Q_OBJECT
   QML_ELEMENT
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/unique.h"
 
 namespace korvel {
 
 struct AdsInfoClass;
 
 // Native ads. Not built yet: none is ever requested.
-class AdBannerManager : public Component {
+class AdBannerManager : public Unique<AdBannerManager> {
   Q_OBJECT
   QML_ELEMENT
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/unique.h"
 
 namespace korvel {
 
 // The offer wall. Not built yet: it never has a mission.
-class OfferwallManager : public Component {
+class OfferwallManager : public Unique<OfferwallManager> {
   Q_OBJECT
   QML_ELEMENT
 

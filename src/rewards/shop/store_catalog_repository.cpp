@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/cache/cache_manager.h"
 #include "engine/core/runtime.h"
-#include "server/cache/cache_manager.h"
 
 namespace korvel {
 namespace {

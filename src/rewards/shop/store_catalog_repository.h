@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/time/server_time.h"
 #include "rewards/shop/store_catalog_class.h"
-#include "shell/time/server_time.h"
 
 namespace korvel {
 

@@ -22,7 +22,7 @@ class ExtraWordsTest : public PlayerTest {
     Wait(3);
   }
 
-  static GameInfoDatabase& Info() { return Linker::Link->GameMg->GameInfoDb; }
+  static GameInfoDatabase& Info() { return GameManager::Instance->GameInfoDb; }
   static QString Counter() { return ExtraWordMenu::Instance->CounterLabel->Text(); }
 };
 
@@ -35,7 +35,7 @@ TEST_F(ExtraWordsTest, CountFromTheirFirstLevelOn) {
     SCOPED_TRACE(testing::Message() << season << '/' << level);
     StartWithJar(0, 0, season, level);
     const QString word = Board().CurDesign.MainWord.left(1);
-    Linker::Link->GameMg->SelectedSeasonDb.ExtraWords = {word};
+    GameManager::Instance->SelectedSeasonDb.ExtraWords = {word};
     Me().Form(word);
     EXPECT_EQ(CanTap("ExtraWordBtnClick"), active);
     EXPECT_EQ(Progress().FoundExtraWordCount, active ? 1 : 0);

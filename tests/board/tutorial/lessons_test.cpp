@@ -1,8 +1,8 @@
 #include "board/tutorial/learn_manager.h"
+#include "core/menus/menu_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/transform.h"
 #include "modes/crossword/crossy_level_manager.h"
-#include "shell/menus/menu_manager.h"
 #include "support/player_test.h"
 
 namespace korvel {
@@ -14,7 +14,7 @@ using testing::IsSupersetOf;
 
 class LessonsTest : public PlayerTest {
  protected:
-  static LearnManager& Learn() { return *Linker::Link->Learn; }
+  static LearnManager& Learn() { return *LearnManager::Instance; }
 
   // The message is all there is to press.
   void Read(Texts text, const QString& shot) {
@@ -112,7 +112,7 @@ TEST_F(LessonsTest, ALessonThatIsLeftFreesTheGameAndComesAgain) {
   EXPECT_FALSE(Learn().IsTeaching());
   EXPECT_FALSE(MenuManager::Instance->LockBack());
 
-  Linker::Link->GameMg->StartNewLevel(0);
+  MainLevel::StartNewLevel(0);
   EXPECT_TRUE(Learn().IsTeaching());
   Me().WinLevel();
   EXPECT_THAT(Now().found, ElementsAre("سگ", "سنگ"));
@@ -195,15 +195,15 @@ TEST_F(LessonsTest, TheCrosswordExplainsItsStartEachTimeAndExtraWordsOnce) {
   GivenProfile();
   for (const bool first_run : {true, false}) {
     Start();
-    Learn().IntroLearnCrossy();
+    CrossyLevelManager::Instance->IntroLearnCrossy();
     Wait(2.5);
     EXPECT_EQ(DialogText(), Text(Texts::LEARN_ShuffleLevels));
     Shot("lesson_crossword");
     Play("back; wait 1");
 
-    Learn().CheckExWordCrossy();
+    CrossyLevelManager::Instance->CheckExWordCrossy();
     for (const bool first_word : {true, false}) {
-      Linker::Link->CrossyLevelHandler->OnExWordFound.Raise(/*is_duplicate=*/false);
+      CrossyLevelManager::Instance->OnExWordFound.Raise(/*is_duplicate=*/false);
       Wait(2.5);
       const bool is_due = first_run && first_word;
       EXPECT_EQ(DialogText(), is_due ? Text(Texts::LEARN_ExtraHelp) : QString());

@@ -1,0 +1,15 @@
+#include "board/board.h"
+
+#include "board/level/level_manager.h"
+#include "board/map/map_handler.h"
+
+namespace korvel {
+
+void ShowSeasonMap() {
+  MapHandler::Show();
+  MapHandler::Instance->MapInitialSatrt();
+}
+
+bool IsLevelFinished() { return LevelManager::Instance && LevelManager::Instance->LevelFinished; }
+
+}  // namespace korvel

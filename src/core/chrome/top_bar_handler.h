@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/unique.h"
+#include "engine/widgets/button.h"
+
+namespace korvel {
+
+// The buttons above every page. Each page chooses among them when it is shown.
+class TopBarHandler : public Unique<TopBarHandler> {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(korvel::Button* settingBtn MEMBER SettingBtn REQUIRED)
+  Q_PROPERTY(korvel::Button* shopBtn MEMBER ShopBtn REQUIRED)
+  Q_PROPERTY(korvel::Button* onlineShopBtn MEMBER OnlineShopBtn REQUIRED)
+
+ public:
+  void SetTopBar(bool setting, bool shop, bool online_shop = false);
+  void DisableTopBar(bool lock_top);
+  void SettingAnimOff();
+
+  Button* SettingBtn = nullptr;
+  Button* ShopBtn = nullptr;
+  Button* OnlineShopBtn = nullptr;
+};
+
+}  // namespace korvel

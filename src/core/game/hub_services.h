@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace korvel {
+
+// What the core and the features may ask of the pieces that gather them: the main menu, the
+// message queue, the start request and the start-up. The hub fills it in when the scene loads;
+// until then every call does nothing and every question answers no.
+struct HubServices {
+  // The start request's outcome, as far as anyone but the hub reads it.
+  struct StartOutcome {
+    bool ok = false;
+    bool new_account = false;  // The reply made an account for this player.
+  };
+  using StartWaiter = std::function<void(const StartOutcome&)>;
+
+  std::function<void()> show_main_menu;
+  // The main menu is on top: the messages that wait for the start may show now.
+  std::function<void()> check_start_requests;
+  // The first start's account questions are answered: check the version, then the main menu.
+  std::function<void()> start_game;
+  std::function<bool()> start_request_running;
+  // False, with nothing done, unless a start request runs; otherwise `done` hears its end, unless
+  // `owner` is gone by then. The waiter hides the loading panel.
+  std::function<bool(bool show_loading, QObject* owner, StartWaiter done)> join_start_request;
+  std::function<void(int coins, const QString& shaped_message)> add_gift_message;
+  std::function<void(bool gems)> show_shop;
+  std::function<void()> show_special_offer;
+  // A finished level ignores the top bar's buttons.
+  std::function<bool()> level_finished;
+};
+
+HubServices& Hub();
+
+// Calls a service that the hub may not have filled in.
+template <class Result = void, class... Args>
+Result AskHub(const std::function<Result(Args...)>& service, auto&&... args) {
+  if (!service) return Result();
+  return service(std::forward<decltype(args)>(args)...);
+}
+
+}  // namespace korvel

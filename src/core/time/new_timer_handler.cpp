@@ -1,0 +1,70 @@
+#include "core/time/new_timer_handler.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace korvel {
+namespace {
+
+TimeInfoStruct RoundedUp(double seconds) { return TimeInfoStruct::FromSeconds(std::ceil(seconds)); }
+
+}  // namespace
+
+void NewTimerHandler::StartTimerAt(double end_timestamp, const ServerTime& clock, Action callback,
+                                   int time_to_action, Action in_time_callback) {
+  if (!std::isfinite(end_timestamp)) throw std::invalid_argument("endTimestamp");
+  ResetTimer();
+  clock_ = clock;
+  end_timestamp_ = end_timestamp;
+  time_to_action_ = time_to_action;
+  in_time_callback_ = std::move(in_time_callback);
+  if (callback) OnTimeFinish.Add(this, std::move(callback));
+  label_info_ = RoundedUp(SecondsLeft());
+  if (BaseHandler) BaseHandler->Init(this);
+  UpdateTimer(timer_version_);
+}
+
+void NewTimerHandler::StopTimer() {
+  const bool was_running = Running();
+  ResetTimer();
+  if (was_running) OnUpdateTime.Raise();
+}
+
+void NewTimerHandler::ResetTimer() {
+  ++timer_version_;
+  clock_.reset();
+  in_time_callback_ = {};
+  OnTimeFinish.Clear();
+  label_info_ = {};
+  announced_.reset();
+}
+
+double NewTimerHandler::SecondsLeft() const {
+  return clock_ ? std::max(0.0, end_timestamp_ - clock_->NowUnixTimestamp()) : 0;
+}
+
+void NewTimerHandler::OnFrame() {
+  if (Running()) UpdateTimer(timer_version_);
+}
+
+void NewTimerHandler::UpdateTimer(int version) {
+  const auto replaced = [&] { return timer_version_ != version; };
+  const double left = SecondsLeft();
+  if (in_time_callback_ && left <= time_to_action_) {
+    std::exchange(in_time_callback_, {})();
+    if (replaced()) return;
+  }
+
+  const bool finished = left <= 0;
+  if (finished) clock_.reset();
+  label_info_ = RoundedUp(left);
+  if (std::exchange(announced_, label_info_) != label_info_) OnUpdateTime.Raise();
+  if (!finished || replaced()) return;
+
+  OnTimeFinish.Raise();
+  if (!replaced()) ResetTimer();
+}
+
+}  // namespace korvel
+
+#include "moc_new_timer_handler.cpp"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <optional>
+
+#include "core/time/time_info.h"
+#include "core/time/timer_label_handler.h"
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+// Counts whole seconds down, a step each second. A countdown of n shows n - 1 at once and finishes
+// after n seconds.
+class TimerHandler : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(korvel::TimerLabelHandler* baseHandler MEMBER BaseHandler)
+
+ public:
+  // Empties both events, so subscribe after starting. With `check_on_pause`, time in the background
+  // counts. `in_time_callback` runs when a step lands exactly on `time_to_action`.
+  virtual void StartTimer(double seconds, Action callback, bool check_on_pause = true,
+                          int time_to_action = 0, Action in_time_callback = {});
+  // The finish callback will not come.
+  void StopTimer();
+  void UpdateLabel();
+
+  QPointer<TimerLabelHandler> BaseHandler;  // Optional; bound anew at every start.
+  Event<> OnUpdateTime;
+  Event<> OnTimeFinish;
+  TimeInfoStruct LabelInfo;
+  bool Running = false;
+  double SecondsLeft = 0;
+  bool CheckOnPause = false;
+
+ protected:
+  void OnPause(bool paused) override;
+
+ private:
+  Routine CountDown(int time_to_action, Action in_time_callback);
+
+  std::optional<double> pause_time_;
+};
+
+}  // namespace korvel

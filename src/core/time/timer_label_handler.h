@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+
+#include "core/time/countdown_label.h"
+
+namespace korvel {
+
+class TimerHandler;
+
+class TimerLabelHandler : public CountdownLabel {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  // Shows the label and binds it to a countdown. Bind after starting that: a start drops listeners.
+  void Init(TimerHandler* handler);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  QPointer<TimerHandler> handler_;
+};
+
+}  // namespace korvel

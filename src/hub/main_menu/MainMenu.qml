@@ -1,0 +1,84 @@
+import QtQuick
+import Korvel.Engine
+import Korvel.Core as Game
+import Korvel.Hub as Game
+import Korvel.Core.Ui
+
+Game.MainMenu {
+    id: menu
+
+    disableMenusUnderneath: true
+    unwindsStack: true
+    notificationLabel: missionBadge
+    notificationTweener: missionPulse
+    animationMenu: clips
+    discountBadge: saleBadge
+
+    Picture { source: "menu/background"; anchors.fill: parent; detail: 0.75 }
+    Particles {
+        id: petals
+        x: 0; y: -20; width: parent.width; height: 500
+        source: "particles/petal"
+        colors: ["#FFD3DC", "#FF9FB2", Theme.ivory]
+        looping: true
+        count: 2; size: 26; lifeTime: 8; speed: 70; direction: 250; spread: 50
+        Component.onCompleted: Play()
+    }
+    Picture { id: logo; source: "menu/logo"; x: 80; y: 100; width: 560; height: 300 }
+    Picture { id: mascot; source: "mascot/ruvik"; x: 215; y: 410; width: 290; height: 377; transformOrigin: Item.Bottom }
+
+    IconButton { x: parent.width - width - 22; y: 18; handler: "ExitGameBtn"; icon: "icons/exit"; color: Theme.pomegranate }
+    IconButton { x: 22; y: 18; handler: "OnDizuzClick"; icon: "icons/globe"; color: Theme.cobalt }
+
+    PushButton {
+        x: 170; y: 800; width: 380; height: 124
+        handler: "PlayGameBtn"
+        caption: "شروع بازی"
+        fontSize: 52
+        color: Theme.cypress
+
+        Game.TweenerBtn { startAndLoop: true; loopScale: 1.1 }
+    }
+
+    ButtonRow {
+        y: 964
+        spacing: 38
+
+        ModeButton { handler: "KorvelPlusBtnClick"; open: menu.crosswordOpen; caption: "جدول"; icon: "icons/crossword"; color: Theme.turquoise; delay: 0.1 }
+        ModeButton { handler: "DailyChallangeBtnClick"; open: menu.challengeOpen; caption: "چالش روزانه"; icon: "icons/calendar"; color: Theme.cobalt; delay: 0.17 }
+        ModeButton { handler: "OnlinePlayBtn"; open: menu.onlineOpen; caption: "رقابت آنلاین"; icon: "icons/duel"; color: Theme.pomegranate; delay: 0.24 }
+    }
+
+    ButtonRow {
+        y: 1152
+        spacing: 46
+
+        PushButton {
+            handler: "ShopBtn"; textId: "Shop"; icon: "icons/shop"; color: Theme.lapis
+            width: 280; height: Theme.touchSize; fontSize: 28
+
+            Game.TweenerBtn { delayForStartAnim: 0.3 }
+            Badge { id: saleBadge; visible: false; x: -8; y: -18; caption: "تخفیف" }
+        }
+        PushButton {
+            handler: "OnFreeCoinClick"; caption: "سکه رایگان"; icon: "icons/gift"; color: Theme.lapis
+            width: 280; height: Theme.touchSize; fontSize: 28
+
+            Game.TweenerBtn { delayForStartAnim: 0.36 }
+            Game.NotificationPulseTweener { id: missionPulse; pulseScale: 1.08 }
+            Badge { id: missionBadge; x: -8; y: -18; caption: "جدید" }
+        }
+    }
+
+    ClipPlayer {
+        id: clips
+
+        Clip {
+            name: "Mainmenu"
+            ParallelAnimation {
+                NumberAnimation { target: logo; property: "y"; from: 30; to: 100; duration: 700; easing.type: Easing.OutBack }
+                NumberAnimation { target: mascot; property: "scale"; from: 0.7; to: 1; duration: 700; easing.type: Easing.OutBack }
+            }
+        }
+    }
+}

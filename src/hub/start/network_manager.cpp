@@ -1,0 +1,202 @@
+#include "hub/start/network_manager.h"
+
+#include "account/api/profile_api.h"
+#include "account/backup/backup_handler.h"
+#include "core/analytics/analytics_manager.h"
+#include "core/game/game_manager.h"
+#include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
+#include "core/profile/storage_manager.h"
+#include "core/requests/connecting_panel.h"
+#include "core/requests/network_config.h"
+#include "core/requests/new_server_access.h"
+#include "core/time/unix_time.h"
+#include "hub/messages/message_manager.h"
+#include "hub/start/start_reply.h"
+#include "modes/campaign/campaign_manager.h"
+#include "platform/platform.h"
+#include "rewards/ads/ad_banner_manager.h"
+#include "rewards/ads/video_ads_manager.h"
+#include "rewards/offerwall/offerwall_manager.h"
+#include "rewards/shop/offers/special_offer_manager.h"
+#include "rewards/wheel/daily/daily_reward_helper.h"
+#include "rewards/wheel/gifts/gift_menu.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kTimeOut = 15;
+constexpr int kStartReportId = 0;
+
+MessageManager& Messages() { return *MessageManager::Instance; }
+
+HttpFields StartForm() {
+  const Profile& profile = CurrentProfile();
+  const Device& device = *Platform::Get().device;
+  HttpFields form;
+  if (profile.NewOnline.IsRegister()) {
+    form = {{"hash", Settings::Get().HashPlaceholder}};
+  } else if (profile.Online.IsRegister()) {
+    form = {{"old_user_id", profile.Online.UserId},
+            {"invite_code", profile.Online.InvitionCode},
+            {"hash", ProfileAPI::RegistrationProof()}};
+  } else {
+    form = {{"dm", device.Model()}, {"hash", ProfileAPI::RegistrationProof()}};
+  }
+  form.emplace_back("device_id", device.UniqueIdentifier());
+  form.emplace_back("os_type", NewServerAccess::OsType);
+  return form;
+}
+
+StartReqClass Checked(const StartReqClass& result) {
+  return CheckedStartReply(result, ConvertToUnixTimestamp(GameManager::GetDateTime()));
+}
+
+void TakeInviteGifts(const UserInfoResponseModel& account) {
+  WalletClass& wallet = CurrentProfile().Wallet;
+  if (const InviteGift gift = UnpaidInviteGift(account, wallet); gift.coins != 0) {
+    const StorageManager::Transaction together;
+    Messages().AddGiftMessage(gift.coins);
+    std::ranges::copy(gift.tokens, std::back_inserter(wallet.UnreportedCoinTokens));
+    ProfileHelper::SaveUnreportedCoinToken();
+  }
+  BackupHandler::SendBackup(/*send_force=*/true);
+  ProfileAPI::CheckPendingCoinTokens();
+}
+
+void LearnInvitationCode(const QString& code) {
+  QString& own_code = CurrentProfile().NewOnline.invitation_code;
+  if (!own_code.isEmpty() || code.isEmpty()) return;
+  own_code = code;
+  ProfileHelper::SaveNewOnline();
+}
+
+void CheckDailyReward(double tehran_now, double tehran_day_end, bool video_ads_active) {
+  DailyRewardHelper& daily_reward = *DailyRewardHelper::Instance;
+  if (!daily_reward.DailyRewardExist(tehran_now, tehran_day_end)) return;
+  daily_reward.VideoAdsActive = video_ads_active;
+  Messages().AddDailyRewardMessage();
+}
+
+void InitUserServices(const StartReqClass& result) {
+  const bool video_ads_active =
+      result.ads && result.ads->adV == 1 && result.ads->stg.vid.dr.st == 1;
+  CheckDailyReward(result.ts, result.tehran_day_end, video_ads_active);
+  if (!result.msg.empty()) Messages().OnMessageRecive(result.msg);
+  if (result.cmp == "1") CampaignManager::Instance->CheckInitCampReq();
+  Messages().CompleteStartupMessages();
+}
+
+}  // namespace
+
+void NetworkManager::StartRequest(bool show_loading) {
+  if (JoinRunningRequest(show_loading)) return;
+  StartRequestIsRunning = true;
+  start_form_ = StartForm();
+  NewServerAccess::Instance->Request<StartReqClass>(
+      NewNetworkConfig::InitUrl(), kTimeOut, Weak(this, &NetworkManager::OnStartRequestRecive),
+      show_loading, start_form_);
+}
+
+bool NetworkManager::JoinRunningRequest(bool show_loading) {
+  if (StartRequestIsRunning && show_loading) ShowConnectingPanel();
+  return StartRequestIsRunning;
+}
+
+void NetworkManager::OnStartRequestRecive(StartReply reply) {
+  if (reply.status.Status() && !reply.result) {
+    ReportEmptyReply(reply.status);
+    reply.status.ResponseCode = kHttpBadRequest;
+  }
+  if (!reply.Ok()) return OnStartRequestFailed(reply);
+
+  const StartReqClass& result = *(reply.result = Checked(*reply.result));
+  StartRequestRecived = true;
+  GameManager::Instance->TehranTime = ConvertFromUnixTimestamp(result.ts);
+  CheckStoreVersion(result.sv, result.un, {});
+
+  if (result.exp.exp) {
+    GameManager::Instance->IsExpire = true;
+    if (result.exp.inf.Force()) {
+      LoadingPanel::Instance->Hide();  // Whoever waits behind it is never called.
+      return Messages().AddForceExpireMessage(result.exp.inf.Definition);
+    }
+    Messages().AddExpireMessage(result.exp.inf.Definition);
+  }
+
+  InitClientConfig(result);
+  ApplyAccount(result);
+  GiftMenu::ChangeKorvelVavaroBtnConfig(result.r);
+  StorageManager::Save(OfferwallManager::kOfferWallActiveCheckKey, result.dof);
+  OfferwallManager::Instance->StartService();
+  Finish(reply);
+}
+
+void NetworkManager::ApplyAccount(const StartReqClass& result) {
+  const UserInfoResponseModel& account = result.ui;
+  const bool is_registered = CurrentProfile().NewOnline.IsRegister();
+  if (account._id.isEmpty() || !(is_registered || account.IsRegister())) {
+    return Messages().CompleteStartupMessages();
+  }
+  if (!is_registered) {
+    // The start request doubles as the registration of a device without an account.
+    return ProfileAPI::CheckPreRegisterResponse(account, "InitRequest", [result](bool ok, bool) {
+      if (ok) InitUserServices(result);
+    });
+  }
+  if (account.invite_coin_gifts != 0) TakeInviteGifts(account);
+  InitUserServices(result);
+  if (ProfileAPI::RegisterByInviter() == 0) {
+    SpecialOfferManager::Instance->StartOfferService(result.ts);
+  }
+  LearnInvitationCode(account.invitation_code);
+}
+
+void NetworkManager::OnStartRequestFailed(const StartReply& reply) {
+  if (reply.status.ResponseCode == kHttpForbidden) return BackupHandler::LogOut("init");
+  if (!ClientConfigInit) GetConfig(/*show_loading=*/false, {});
+  CampaignManager::Instance->CheckInitCampReq();
+  Finish(reply);
+}
+
+void NetworkManager::ReportEmptyReply(const ResponseStatusClass& status) const {
+  const QString curl = NewServerAccess::BuildCurlLog(
+      NewNetworkConfig::InitUrl(), "POST",
+      NewServerAccess::GetHeader(CurrentProfile().NewOnline.token), start_form_);
+  AnalyticsManager::NewReport("OnStartRequestRecive_result_is_null", kStartReportId,
+                              {"curl", "response_code"},
+                              {curl, QString::number(status.ResponseCode)});
+}
+
+void NetworkManager::Finish(const StartReply& reply) {
+  StartRequestIsRunning = false;
+  std::exchange(waiting_, {}).Raise(reply);  // A handler may start and join the next request.
+}
+
+void NetworkManager::InitClientConfig(const StartReqClass& config) {
+  if (!config.ads || std::exchange(ClientConfigInit, true)) return;
+  VideoAdsManager::Instance->Init(*config.ads);
+  AdBannerManager::Instance->Init(*config.ads, config.ts);
+}
+
+void NetworkManager::GetConfig(bool show_loading,
+                               std::function<void(const ResponseStatusClass&)> callback) {
+  get_config_callback_ = std::move(callback);
+  NewServerAccess::Instance->Request<StartReqClass>(NetworkConfig::ClientConfigUrl(), kTimeOut,
+                                                    Weak(this, &NetworkManager::OnGetConfigRecive),
+                                                    show_loading);
+}
+
+void NetworkManager::OnGetConfigRecive(const StartReply& reply) {
+  ResponseStatusClass status = reply.status;
+  if (reply.Ok()) {
+    InitClientConfig(Checked(*reply.result));
+  } else if (status.Status()) {
+    status.InternalError = true;
+  }
+  if (const auto callback = std::exchange(get_config_callback_, {})) callback(status);
+}
+
+}  // namespace korvel
+
+#include "moc_network_manager.cpp"

@@ -1,0 +1,3 @@
+#include "hub/startup/linker.h"
+
+#include "moc_linker.cpp"

@@ -1,0 +1,31 @@
+// The parts of the profile that the features own: a new part is a row here, and nowhere else.
+#include "core/profile/profile_parts.h"
+#include "core/profile/storage_manager.h"
+#include "modes/crossword/crossy_profile_class.h"
+#include "modes/steps/steps.h"
+#include "online/log/online_log_class.h"
+
+namespace korvel {
+
+const std::vector<ProfilePartEntry>& ProfilePartTable() {
+  using Storage = StorageManager;
+  static const std::vector<ProfilePartEntry> table = {
+      PartOf<DCLogClass>("DailyChallangeLog",
+                         {SavedPiece<DCLogClass>(
+                             {Storage::DcCurDay, SlotForm::kBase64},
+                             [](DCLogClass & log) -> auto& { return log.CurDay; })}),
+      PartOf<CrossyProfileClass>("Crossy",
+                                 {SavedWhole<CrossyProfileClass>(
+                                     {Storage::CrossyProfile, SlotForm::kEnciphered, "crossy"})}),
+      PartOf<OnlineLogClass>(
+          "OnlineGame", {SavedWhole<OnlineLogClass>({Storage::OnlineGame})},
+          // Rooms live on the server, and a restore elsewhere must not rejoin them.
+          [](OnlineLogClass& log) {
+            log.LastRoomIds.clear();
+            log.Rooms.clear();
+          }),
+  };
+  return table;
+}
+
+}  // namespace korvel

@@ -1,0 +1,17 @@
+#include "modes/crossword/crossword.h"
+
+#include "core/profile/profile.h"
+#include "modes/crossword/crossy_manager.h"
+
+namespace korvel {
+
+LevelAddressClass CrosswordOpensAfter() {
+  return {.SeasonId = CrossyManager::Instance->UnlockSeason,
+          .LevelId = CrossyManager::Instance->UnlockLevel};
+}
+
+bool IsCrosswordUnlocked() { return CrossyManager::Instance->IsUnlock(); }
+
+void StartCrossword() { CrossyManager::Instance->InitCrossy(); }
+
+}  // namespace korvel

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace korvel {
+
+struct LevelAddressClass;
+
+// What the rest of the game may ask of the crossword mode.
+
+// The main level whose win opens it.
+LevelAddressClass CrosswordOpensAfter();
+bool IsCrosswordUnlocked();
+// The main menu's button.
+void StartCrossword();
+
+}  // namespace korvel

@@ -1,0 +1,47 @@
+#include "rewards/shop/shop.h"
+
+#include "core/profile/old_special_offer_class.h"
+#include "core/time/unix_time.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/runtime.h"
+#include "rewards/shop/hats/point_manager.h"
+#include "rewards/shop/offers/new_special_offer_class.h"
+#include "rewards/shop/offers/special_offer_manager.h"
+#include "rewards/shop/prompts/start_level_alarm_manager.h"
+#include "rewards/shop/shop_menu.h"
+
+namespace korvel {
+
+void ShowShop(bool gems) { ShopMenu::ShowShopMenu(gems); }
+
+void ShowSpecialOffer() {
+  SpecialOfferManager::Instance->ShowSpecialOffer([] {});
+}
+
+bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_number,
+                           const std::function<void()>& start_level) {
+  return StartLevelAlarmManager::Instance->CheckLevel(season_id, level_id, level_number,
+                                                      start_level);
+}
+
+PointClass PlayerCurrentPoint() { return PointManager::Instance->PLayerCurentPoint(); }
+
+int PlayerLastScore() { return PointManager::Instance->GetLastScore(); }
+
+std::optional<PointClass> PlayerLevelUpCheck() { return PointManager::Instance->LevelUpCheck(); }
+
+void AddWelcomeOffer(const OldSpecialOfferClass& from) {
+  NewSpecialOfferClass offer;
+  offer.id = SpecialOfferManager::kNewUserSpecialOfferKey;
+  offer.sku = from.sku;
+  offer.item_id = from.id;
+  offer.price = from.pr;
+  offer.description = "فرصت را از دست ندهید";
+  offer.start_time = ConvertToUnixTimestamp(Runtime::Get().Clock().UtcNow());
+  offer.expiration_duration = from.et;
+  offer.notifications_times = from.ln;
+  offer.currencies = {{.Amount = from.cc, .CurrencyId = CurrencyIdEnum::Coin}};
+  SpecialOfferManager::Instance->AddOffer(offer.start_time, offer, /*set_ex_time=*/false);
+}
+
+}  // namespace korvel

@@ -1,9 +1,0 @@
-#include "shell/startup/settings.h"
-
-#include "engine/core/runtime.h"
-
-namespace korvel {
-
-const Settings& Settings::Get() { return Runtime::State<Settings>(); }
-
-}  // namespace korvel
