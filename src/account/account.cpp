@@ -18,7 +18,7 @@ constexpr int kIdentityPromptFontSize = 35;
 void ShowSubmitIdentityPrompt() {
   const auto ask_for_email_on_ok = [](bool ok) {
     if (!ok) return;
-    MessageMenu::Instance->CloseMenu({}, /*force_close=*/true);
+    MessageMenu::Get().CloseMenu({}, /*force_close=*/true);
     ProfileMenu::InitAndShowMenu({}, {}, /*close_on_ok=*/true);
     ProfileMenu::Instance->ShowOnlyEmail();
   };

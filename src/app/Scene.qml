@@ -34,7 +34,7 @@ Game.Linker {
     // Managers. The game manager comes first: it loads the profile.
     Game.GameManager {}
     Game.GameStarter {}
-    Game.MenuManager { id: menuManager; rootInsantiate: popups }
+    Game.MenuManager { id: menuManager; rootInsantiate: popups; pageRoot: pages }
     Game.MessageManager { id: messageManager }
     Game.InvitionManager { id: invitionManager; sharePic: "menu/share" }
     Game.SoundManager { id: soundManager; soundBtnMenu: topBar.soundIcon; musicBtnMenu: topBar.musicIcon }
@@ -68,33 +68,14 @@ Game.Linker {
 
     Game.UtcTimeHelper {}
 
-    // Pages, under the top bar.
-    Item {
-        anchors.fill: parent
-
-        LevelManager { id: board; visible: false; overTopBar: popups }
-        MainMenu { visible: false }
-        MapHandler { id: seasonMap; visible: false }
-        LevelMenu { id: levelMenu; visible: false }
-        SeasonAwardPanel { visible: false }
-    }
+    // Pages, under the top bar. Each is made from its template when it is first opened.
+    Item { id: pages; anchors.fill: parent }
 
     TopBarHandler { id: topBar }
-    LearnManager {
-        id: learnManager
-        hintBtn: board.hintButton
-        shuffleBtn: board.shuffleButton
-        extraWordBtn: board.jarButton
-        shopBtn: topBar.coinCounter.button
-    }
+    LearnManager { shopBtn: topBar.coinCounter.button }
 
-    // Popups, and the menus that are made from their templates when first opened.
-    Item {
-        id: popups
-        anchors.fill: parent
-
-        MessageMenu { id: messageMenu; visible: false }
-    }
+    // Popups, made like the pages.
+    Item { id: popups; anchors.fill: parent }
 
     CloudHandler { id: cloudHandler }
     LoadingPanel { id: loadingPanel }

@@ -7,7 +7,7 @@ namespace korvel {
 
 void ShowSeasonMap() {
   MapHandler::Show();
-  MapHandler::Instance->MapInitialSatrt();
+  MapHandler::Get().MapInitialSatrt();
 }
 
 bool IsLevelFinished() { return LevelManager::Instance && LevelManager::Instance->LevelFinished; }

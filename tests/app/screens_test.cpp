@@ -54,6 +54,23 @@ TEST_F(ScreensTest, EveryScreenBuildsWithItsHandlersAndPictures) {
   CheckWiring(scene);
 }
 
+// Every object in the scene costs start time and memory, so a page is made when it is first opened.
+TEST_F(ScreensTest, TheStartMakesOnlyWhatTheMainMenuShows) {
+  for (const bool first_start : {true, false}) {
+    if (!first_start) GivenProfile();
+    Start();
+    WaitForMenu(first_start ? "EnteranceAccountCheckMenu" : "MainMenu");
+    QStringList made;
+    for (const MenuBase* menu : Stage::Get().Scene()->findChildren<MenuBase*>()) {
+      made += menu->ClassName();
+    }
+    EXPECT_THAT(made, testing::ElementsAre(first_start ? "EnteranceAccountCheckMenu" : "MainMenu"));
+    const qsizetype items = Stage::Get().Scene()->findChildren<QQuickItem*>().size();
+    EXPECT_LT(items, 400) << "items at the start";
+    Stop();
+  }
+}
+
 TEST_F(ScreensTest, TouchesFindTheCanvasInAWindowOfAnyShape) {
   GivenProfile();
   Start();

@@ -51,7 +51,7 @@ class PopupMessages : public GameTest {
   }
 
   static MessageManager& Queue() { return *MessageManager::Instance; }
-  static MessageMenu& Box() { return *MessageMenu::Instance; }
+  static MessageMenu& Box() { return MessageMenu::Get(); }
   static int Coins() { return CurrentProfile().Wallet.Coin; }
   static QString GiftNotice(int coins) {
     return Text(Texts::MsgMenu_GiftAdded) + ' ' + QString::number(coins);

@@ -1,3 +1,4 @@
+#include "board/level/level_manager.h"
 #include "board/victory/season_award_panel.h"
 #include "board/victory/victory_panel.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
@@ -38,7 +39,7 @@ class VictoryScenario : public MapTest {
   }
 
   static const SeasonDatabase& Season() { return GameManager::Instance->SelectedSeasonDb; }
-  static SeasonAwardPanel& Award() { return *SeasonAwardPanel::Instance; }
+  static SeasonAwardPanel& Award() { return SeasonAwardPanel::Get(); }
 };
 
 TEST_F(VictoryScenario, TheCounterTakesALevelsCoinsOnceWheneverThePlayerContinues) {
@@ -49,8 +50,7 @@ TEST_F(VictoryScenario, TheCounterTakesALevelsCoinsOnceWheneverThePlayerContinue
   for (const double patience : {0.0, 1.0, 3.5}) {  // Before, during and after the flight.
     SCOPED_TRACE(patience);
     Win(level);
-    EXPECT_EQ(IngameAnimationAndUiController::Instance->victory->levelText->Text().toInt(),
-              36 + level);
+    EXPECT_EQ(Board().AnimationAnduiHandler->victory->levelText->Text().toInt(), 36 + level);
     EXPECT_EQ(Now().coins, coins);
     coins += Season().Levels[level++].Coin;
     Wait(patience);

@@ -25,7 +25,7 @@ class BoardTest : public GameTest {
     GameManager& game = *GameManager::Instance;
     ASSERT_TRUE(game.LoadSeason(season));
     if (design) game.SelectedSeasonDb.Levels[level].Designs = {*design};
-    IngameAnimationAndUiController::Instance->ThisLevelAmount = QString::number(level + 1);
+    Board().AnimationAnduiHandler->ThisLevelAmount = QString::number(level + 1);
     MainLevel::StartNewLevel(level);
     WaitUntil([&] { return CanTap("Hint") && CanTap("ShuffleChars"); }, "the level's entry");
     Wait(1);

@@ -35,7 +35,7 @@ class MapTest : public GameTest {
 
   // The season that is drawn in the middle of the screen, or -1.
   static int CentredSeason() {
-    for (const SeasonButton* button : MapHandler::Instance->CurrentMapData->seasonbuttonList) {
+    for (const SeasonButton* button : MapHandler::Get().CurrentMapData->seasonbuttonList) {
       const QPointF at = WorldPosition(button);
       if (std::abs(at.x()) < 0.01 && std::abs(at.y()) < 1) return button->seasonId;
     }
@@ -44,7 +44,7 @@ class MapTest : public GameTest {
 
   // What the level select's pulsing button says, if one pulses.
   static QString CurrentLevelNumber() {
-    for (const ButtonOnSeasonPanel* button : LevelMenu::Instance->CurlevelList()) {
+    for (const ButtonOnSeasonPanel* button : LevelMenu::Get().CurlevelList()) {
       if (button->Current) return button->numberLvl->Text();
     }
     return {};

@@ -66,8 +66,12 @@ std::optional<QPointF> PointOf(const std::vector<Target>& targets, const QString
   return found == targets.end() ? std::nullopt : std::optional(found->point);
 }
 
+// A report asks the board only once it is made: asking would make it.
+bool BoardIsOpen() { return LevelManager::Instance && Board().IsActive(); }
+
 std::vector<QString> FoundLabelWords() {
   std::vector<QString> found;
+  if (!LevelManager::Instance) return found;
   for (const QString& word : Board().FoundWords) {
     const auto label = std::ranges::find(Board().LabelAnswerWords, word, WordCharReplacer);
     found.push_back(label == Board().LabelAnswerWords.end() ? word : *label);
@@ -145,7 +149,7 @@ DriverReport Driver::Report() const {
           .buttons = NamesOf(ReachableButtons()),
           .fields = NamesOf(ReachableFields()),
           .coins = CoinsIngamePanel::Instance->coinCount->Text().toInt(),
-          .words = Board().IsActive() ? Board().LabelAnswerWords : std::vector<QString>(),
+          .words = BoardIsOpen() ? Board().LabelAnswerWords : std::vector<QString>(),
           .found = FoundLabelWords()};
 }
 

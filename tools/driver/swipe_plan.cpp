@@ -13,7 +13,7 @@ SwipePlan Refusal(const QString& why) { return {.path = {}, .error = why}; }
 }  // namespace
 
 SwipePlan PlanSwipe(const QString& word) {
-  if (!Board().IsActive()) return Refusal("no board is open");
+  if (!LevelManager::Instance || !Board().IsActive()) return Refusal("no board is open");
   if (word.isEmpty()) return Refusal("swipe needs a word");
   const QQuickItem* wheel = Board().MainCharBoard;
   const QPointF middle = wheel->mapToScene(wheel->boundingRect().center() +

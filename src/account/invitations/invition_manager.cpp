@@ -45,7 +45,7 @@ void InvitionManager::OnPause(bool paused) {
 void InvitionManager::OnReturnFromShare() {
   ShowNotice(Texts::Invite_ForGift, [this, event = QString("invite:" + stage_name_)](bool) {
     // At once, so that the callback finds its own menu on top.
-    MessageMenu::Instance->CloseMenu({}, /*force_close=*/true);
+    MessageMenu::Get().CloseMenu({}, /*force_close=*/true);
     OnInviteCancelOrFinish();
     AnalyticsManager::DesignEvent(event);
   });

@@ -5,13 +5,10 @@ import Korvel.Board as Game
 import Korvel.Core.Ui
 
 Game.LevelManager {
+    page: true
     id: board
 
-    required property Item overTopBar
     readonly property alias view: view
-    readonly property alias hintButton: hintButton
-    readonly property alias shuffleButton: shuffleButton
-    readonly property alias jarButton: jarButton
 
     disableMenusUnderneath: true
     answerSection: answers
@@ -146,7 +143,8 @@ Game.LevelManager {
     }
     JarButton { id: jarButton; x: 12; y: 1112; handler: "ExtraWordBtnClick" }
 
-    Toast { id: toast; parent: board.overTopBar; visible: board.visible }
+    // Over the top bar, where the board puts it when it is made.
+    Toast { id: toast; visible: board.visible }
 
     // Over the lessons' overlay and the buttons that they bring to the front.
     Item {

@@ -2,7 +2,9 @@
 
 #include "board/extra_words/extra_word_menu.h"
 #include "board/letters/wheel_layout.h"
+#include "board/tutorial/learn_manager.h"
 #include "core/dialog/message_menu.h"
+#include "core/menus/menu_manager.h"
 #include "core/profile/storage_manager.h"
 #include "core/text/fa.h"
 #include "engine/scene/stage.h"
@@ -23,6 +25,9 @@ void DestroyChildren(const QQuickItem* parent) {
 // The order matters: the view and the line read the selection as it was before the board changes
 // it.
 void LevelManager::OnCreate() {
+  AnimationAnduiHandler->DuplicatedWordError->setParentItem(MenuManager::Instance->RootInsantiate);
+  LearnManager::Instance->UseBoard(AnimationAnduiHandler->Hint, AnimationAnduiHandler->ShuffleBtn,
+                                   ExtraWordBtn);
   WordSpriteDictionary.SetFontFamily(letter_font_);
   OnCreatingWordFinish.Add(AnimationAnduiHandler, &View::OnCreatingWordFinished);
   OnCreatingWordStart.Add(this, &LevelManager::OnCreatingWordStartIns);

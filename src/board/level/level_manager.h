@@ -141,6 +141,6 @@ class LevelManager : public SimpleMenu<LevelManager> {
 };
 
 // The scene's board.
-inline LevelManager& Board() { return *LevelManager::Instance; }
+inline LevelManager& Board() { return LevelManager::Get(); }
 
 }  // namespace korvel

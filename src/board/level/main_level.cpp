@@ -88,8 +88,8 @@ void MainLevel::StartNewLevel(int level_id) {
 
 void MainLevel::Start(LevelManager& board) {
   board_ = &board;
-  MapHandler::Instance->CurentLevel = CurrentFrontier().level_id;
-  MapHandler::Instance->CurrentSeason = CurrentFrontier().season_id;
+  MapHandler::Get().CurentLevel = CurrentFrontier().level_id;
+  MapHandler::Get().CurrentSeason = CurrentFrontier().season_id;
   TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/true);
   PlayMusic(SoundEnum::GameMusic);
   Subscribe();
@@ -107,7 +107,7 @@ BoardLook MainLevel::Look() const {
 
 void MainLevel::Leave() {
   MapHandler::Show();
-  MapHandler::Instance->InGameBack();
+  MapHandler::Get().InGameBack();
 }
 
 void MainLevel::Subscribe() {
@@ -226,7 +226,7 @@ void MainLevel::UpdateGameProfile() {
   if (win.season_finished) {
     Game().SeasonId = win.next_season_id;
     ProfileHelper::SaveSeasonId();
-    SeasonAwardPanel::Instance->OnSeasonFinish();
+    SeasonAwardPanel::Get().OnSeasonFinish();
     Platform::Get().analytics->ProgressionEvent(ProgressionStatus::Complete,
                                                 "Season_" + QString::number(Game().SeasonId));
   }

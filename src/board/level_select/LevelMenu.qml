@@ -5,6 +5,7 @@ import Korvel.Board as Game
 import Korvel.Core.Ui
 
 Game.LevelMenu {
+    page: true
     id: menu
 
     // How far the panel has risen into view.

@@ -1,5 +1,6 @@
 #include "board/level_select/button_on_season_panel.h"
 
+#include "board/level/level_manager.h"
 #include "board/level/main_level.h"
 #include "board/level_select/mode_greetings.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
@@ -55,7 +56,7 @@ void ButtonOnSeasonPanel::CallBtn() {
 }
 
 void ButtonOnSeasonPanel::StartLevel() {
-  IngameAnimationAndUiController::Instance->ThisLevelAmount = numberLvl->Text();
+  Board().AnimationAnduiHandler->ThisLevelAmount = numberLvl->Text();
   MainLevel::StartNewLevel(LevelId);
 }
 

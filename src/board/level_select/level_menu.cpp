@@ -145,7 +145,7 @@ void LevelMenu::ExitLevelMenuBtn() {
   DisableAndEnableButtonLevel(false);
   Start(ExitLevelButtonAnim());
   levelMenuAnimator->Play("Close");
-  MapHandler::Instance->CurrentMapData->MapComeNormalForScroll(this);
+  MapHandler::Get().CurrentMapData->MapComeNormalForScroll(this);
 }
 
 Routine LevelMenu::ExitLevelButtonAnim() {

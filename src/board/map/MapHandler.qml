@@ -5,6 +5,7 @@ import Korvel.Board as Game
 import Korvel.Core.Ui
 
 Game.MapHandler {
+    page: true
     disableMenusUnderneath: true
     unwindsStack: true
     rootMap: pages

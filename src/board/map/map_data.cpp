@@ -49,7 +49,7 @@ void MapData::SeasonCall(int id, const Sprite& ruvik_character) {
   if (!game.LoadSeason(id)) return;
   MapHandel->Backdrop->SetSprite(game.SelectedSeasonDb.LevelBackground);
   LevelMenu::Show();
-  LevelMenu::Instance->Prepare(ruvik_character);
+  LevelMenu::Get().Prepare(ruvik_character);
   MapPrepareForLevelMenu();
 }
 
@@ -142,12 +142,12 @@ void MapData::DisableSwapFor(double seconds) {
 
 // The page's buttons lie inside the swipe area, and are switched off with it.
 void MapData::DisableSwap() {
-  LevelMenu::Instance->SetAnimateRun(true);
+  LevelMenu::Get().SetAnimateRun(true);
   SwapMechanic->setEnabled(false);
 }
 
 void MapData::EnableSwapMap() {
-  LevelMenu::Instance->SetAnimateRun(false);
+  LevelMenu::Get().SetAnimateRun(false);
   SwapMechanic->setEnabled(true);
 }
 

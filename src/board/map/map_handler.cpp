@@ -88,11 +88,11 @@ void MapHandler::InGameBack() {
   MapDataSeasonHandel();
   const Frontier frontier = CurrentFrontier();
   if (!std::exchange(wingame, false) || !IsLastLevel()) {
-    LevelMenu::Instance->SeasonBtnSetup();
+    LevelMenu::Get().SeasonBtnSetup();
   } else if (frontier.season_id == CurrentSeason) {
-    LevelMenu::Instance->NextLevelUnlock(frontier.level_id);
+    LevelMenu::Get().NextLevelUnlock(frontier.level_id);
   } else {
-    LevelMenu::Instance->EndSasonAnimation();
+    LevelMenu::Get().EndSasonAnimation();
     AwardSeasonPresent();
   }
 }
@@ -100,7 +100,7 @@ void MapHandler::InGameBack() {
 void MapHandler::AwardSeasonPresent() {
   LevelMenu::Hide();
   SeasonAwardPanel::Show();
-  SeasonAwardPanel::Instance->AwardSeasonInitial();
+  SeasonAwardPanel::Get().AwardSeasonInitial();
 }
 
 void MapHandler::AfterAwardGoForNextSeason() {
@@ -126,7 +126,7 @@ void MapHandler::ShowFinishGame() {
 }
 
 void MapHandler::OnBackPressed() {
-  if (!LevelMenu::Instance->AnimateRun()) ExitMapMenu();
+  if (!LevelMenu::Get().AnimateRun()) ExitMapMenu();
 }
 
 void MapHandler::ExitMapMenu() {

@@ -29,7 +29,10 @@ constexpr std::array<LevelLesson, LearnManager::LearnCount> kLearnLevels{{
 
 }  // namespace
 
-void LearnManager::OnCreate() {
+void LearnManager::UseBoard(Button* hint, Button* shuffle, Button* jar) {
+  HintBtn = hint;
+  ShuffleBtn = shuffle;
+  ExtraWordBtn = jar;
   // Another holder may release the back lock, and then the player can leave during a lesson.
   connect(&Board(), &QQuickItem::visibleChanged, this, [this] {
     if (IsTeaching() && !Board().IsActive()) End();

@@ -21,13 +21,13 @@ class LearnManager : public Unique<LearnManager> {
   Q_PROPERTY(korvel::LearnMessage* message MEMBER Message REQUIRED)
   Q_PROPERTY(korvel::LearnHand* handDrawer MEMBER HandDrawer REQUIRED)
   Q_PROPERTY(korvel::LearnPointerHand* handPointer MEMBER HandPointer REQUIRED)
-  Q_PROPERTY(korvel::Button* hintBtn MEMBER HintBtn REQUIRED)
-  Q_PROPERTY(korvel::Button* shuffleBtn MEMBER ShuffleBtn REQUIRED)
-  Q_PROPERTY(korvel::Button* extraWordBtn MEMBER ExtraWordBtn REQUIRED)
   Q_PROPERTY(korvel::Button* shopBtn MEMBER ShopBtn REQUIRED)
 
  public:
   static constexpr int LearnCount = 5;  // Of level lessons. Their ids count from 0.
+
+  // The board's buttons that lessons point at, given by the board when it is made.
+  void UseBoard(Button* hint, Button* shuffle, Button* jar);
 
   // Starts that level's lesson, if it has one that is not learned.
   void Check(int season_id, int level_id);
@@ -51,7 +51,6 @@ class LearnManager : public Unique<LearnManager> {
   Button* ShopBtn = nullptr;
 
  private:
-  void OnCreate() override;
   void Begin(std::optional<int> learn_id, Routine lesson);
   void End();
   void LockControls(bool is_lock);

@@ -5,6 +5,7 @@ import Korvel.Board as Game
 import Korvel.Core.Ui
 
 Game.SeasonAwardPanel {
+    page: true
     id: award
 
     component Pop: NumberAnimation { property: "scale"; from: 0; to: 1; duration: 450; easing.type: Easing.OutBack }

@@ -99,7 +99,7 @@ void SeasonAwardPanel::FinishShowAward() {
   if (!ShareBtn->isVisible()) return;  // A share may answer after the player has left.
   ShowButtons(false);
   SeasonAwardAnimator->Play("Exit");
-  MapHandler::Instance->AfterAwardGoForNextSeason();
+  MapHandler::Get().AfterAwardGoForNextSeason();
   UiBtnHandler::ClickSound();
 }
 

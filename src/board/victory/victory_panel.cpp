@@ -1,5 +1,6 @@
 #include "board/victory/victory_panel.h"
 
+#include "board/level/level_manager.h"
 #include "board/map/map_handler.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
 #include "core/coins/coins_ingame_panel.h"
@@ -29,7 +30,7 @@ void VictoryPanel::OnDisable() {
   AdsRunning = false;
 }
 
-bool VictoryPanel::IsLastLevel() const { return MapHandler::Instance->IsLastLevel(); }
+bool VictoryPanel::IsLastLevel() const { return MapHandler::Get().IsLastLevel(); }
 
 void VictoryPanel::PopupVictory() {
   SetActive(true);
@@ -41,7 +42,7 @@ void VictoryPanel::PopupVictory() {
 }
 
 void VictoryPanel::AnimationFinishLevel() {
-  levelText->SetText(IngameAnimationAndUiController::Instance->ThisLevelAmount);
+  levelText->SetText(Board().AnimationAnduiHandler->ThisLevelAmount);
   winParticle->Play();
   PlayEffect(SoundEnum::FinishLevel);
   RewardAssetForLatestLevelWin->setVisible(IsLastLevel());
@@ -67,8 +68,8 @@ void VictoryPanel::OnVideoSeen() {
 
 void VictoryPanel::PrepareBack() {
   MapHandler::Show();
-  MapHandler::Instance->wingame = true;
-  MapHandler::Instance->InGameBack();
+  MapHandler::Get().wingame = true;
+  MapHandler::Get().InGameBack();
   SetActive(false);
 }
 

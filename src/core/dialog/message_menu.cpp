@@ -84,7 +84,7 @@ void MessageMenu::PrepareBody(const Dialog& dialog) {
   Message->setVisible(!picture_alone);
 }
 
-void ShowDialog(Dialog dialog) { MessageMenu::Instance->Show(std::move(dialog)); }
+void ShowDialog(Dialog dialog) { MessageMenu::Get().Show(std::move(dialog)); }
 
 void ShowNotice(Texts text, std::function<void(bool ok)> callback) {
   ShowDialog({.message = LanguageManager::GetText(text), .callback = std::move(callback)});

@@ -12,6 +12,7 @@ class MenuBase : public Blocker {
   Q_PROPERTY(bool destroyWhenClosed MEMBER DestroyWhenClosed)
   Q_PROPERTY(bool disableMenusUnderneath MEMBER DisableMenusUnderneath)
   Q_PROPERTY(bool unwindsStack MEMBER UnwindsStack)
+  Q_PROPERTY(bool page MEMBER IsPage)
 
  public:
   MenuBase();
@@ -27,6 +28,8 @@ class MenuBase : public Blocker {
   // For a page that the player keeps coming back to: opened again, it closes whatever was opened
   // since, so that the stack does not grow with every round trip.
   bool UnwindsStack = false;
+  // A page lies under the top bar; anything else over it, with the popups.
+  bool IsPage = false;
 
  protected:
   static QString UnqualifiedName(const QMetaObject& type);
@@ -41,16 +44,21 @@ class MenuBase : public Blocker {
   virtual void ForgetInstance() = 0;
 };
 
-// Gives the menu class T its one instance: the one in the scene, or else a copy of T's template,
-// made when it is first opened.
+// Gives the menu class T its one instance: a copy of T's template, made when it is first opened or
+// asked for (or one that the scene holds).
 template <class T, class Base = MenuBase>
 class Menu : public Base {
  public:
   static inline QPointer<T> Instance;
 
-  static void Open() {
+  static void Open() { Get().Push(); }
+
+  // The instance, made hidden from the template when there is none yet. A template that does not
+  // build is a fault of the game, and ends it.
+  static T& Get() {
     if (!Instance) MenuBase::CreateFromTemplate(MenuBase::UnqualifiedName(T::staticMetaObject));
-    if (Instance) Instance->Push();
+    if (!Instance) qFatal("No menu %s", T::staticMetaObject.className());
+    return *Instance;
   }
 
   static void Close() {

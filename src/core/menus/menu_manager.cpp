@@ -13,7 +13,9 @@ void MenuManager::OnCreate() {
 
 void MenuManager::CreateInstance(const QString& class_name) {
   // Hidden, so that its hooks run when it is pushed, like those of a menu in the scene.
-  Instantiate(Stage::Get().Template(class_name), RootInsantiate, {{"visible", false}});
+  auto* menu = Instantiate<MenuBase>(Stage::Get().Template(class_name), RootInsantiate,
+                                     {{"visible", false}});
+  if (menu && menu->IsPage) menu->setParentItem(PageRoot);
 }
 
 void MenuManager::OpenMenu(MenuBase* menu) {

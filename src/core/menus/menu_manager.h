@@ -11,6 +11,7 @@ class MenuManager : public Component {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QQuickItem* rootInsantiate MEMBER RootInsantiate REQUIRED)
+  Q_PROPERTY(QQuickItem* pageRoot MEMBER PageRoot REQUIRED)
 
  public:
   static inline QPointer<MenuManager> Instance;
@@ -39,7 +40,8 @@ class MenuManager : public Component {
   // Another menu has come to the top, or the back lock was released: a waiting popup may show now.
   Event<> OnSettled;
 
-  QQuickItem* RootInsantiate = nullptr;
+  QQuickItem* RootInsantiate = nullptr;  // Where popups go.
+  QQuickItem* PageRoot = nullptr;        // Where pages go, under the top bar.
 
  private:
   void OnCreate() override;

@@ -5,6 +5,7 @@ import Korvel.Hub as Game
 import Korvel.Core.Ui
 
 Game.MainMenu {
+    page: true
     id: menu
 
     disableMenusUnderneath: true

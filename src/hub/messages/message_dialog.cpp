@@ -35,13 +35,13 @@ void Share(int id, const QString& text) {
 
 void EnterOnline(int id) {
   TrackMessage("online:", id);
-  MainMenu::Instance->OnlinePlayBtn();
+  MainMenu::Get().OnlinePlayBtn();
 }
 
 void OpenMessageMenu(MessageAction action) {
   CampaignManager& campaign = *CampaignManager::Instance;
   if (action == kGiftMenu) {
-    MainMenu::Instance->OnFreeCoinClick();
+    MainMenu::Get().OnFreeCoinClick();
   } else if (campaign.CampaignStat == CampaignStatEnum::Running) {
     campaign.OnRunningCampaignBtnClick();
   }

@@ -27,7 +27,7 @@ class MenuTest : public GameTest {
             .on_close = [=, this] { log += name + ":closed"; }};
   }
 
-  static MessageMenu& Box() { return *MessageMenu::Instance; }
+  static MessageMenu& Box() { return MessageMenu::Get(); }
 
   QStringList log;
 };
