@@ -3,6 +3,7 @@
 #include "core/time/unix_time.h"
 #include "fuzz/harness.h"
 #include "hub/start/start_reply.h"
+#include "rewards/wheel/wheel_start_section.h"
 
 namespace korvel {
 namespace {
@@ -29,7 +30,8 @@ void Fuzz(const QByteArray& input) {
   const std::optional<StartReqClass> sent = FromJson<StartReqClass>(input);
   if (!sent) return;
   const StartReqClass reply = CheckedStartReply(*sent, kPhoneTime);
-  for (const double time : {reply.ts, reply.un, reply.tehran_day_end}) {
+  for (const double time :
+       {reply.ts, reply.un, reply.Section<WheelStartSection>().tehran_day_end}) {
     Require(ConvertFromUnixTimestamp(time).isValid(), "every time is a date");
   }
   Shape(reply.exp.inf.Definition);

@@ -114,9 +114,8 @@ void SaveSlot(std::string_view key) {
 }
 
 void ForEachFeaturePiece(
-    Profile& profile,
-    const std::function<void(const ProfilePartEntry::Piece&, AnyProfilePart&)>& visit) {
-  profile.Parts.ForEach([&](const ProfilePartEntry& entry, AnyProfilePart& part) {
+    Profile& profile, const std::function<void(const ProfilePartEntry::Piece&, AnyPart&)>& visit) {
+  profile.Parts.ForEachEntry([&](const ProfilePartEntry& entry, AnyPart& part) {
     for (const ProfilePartEntry::Piece& piece : entry.pieces) visit(piece, part);
   });
 }
@@ -151,7 +150,7 @@ bool ProfileHelper::LoadProfile() {
   ForEachPart(profile, [](const Slot& slot, auto& part) {
     if (Storage::HasKey(slot.key)) Read(slot, part);
   });
-  ForEachFeaturePiece(profile, [](const ProfilePartEntry::Piece& piece, AnyProfilePart& part) {
+  ForEachFeaturePiece(profile, [](const ProfilePartEntry::Piece& piece, AnyPart& part) {
     if (Storage::HasKey(piece.slot.key)) piece.load(part);
   });
   return true;
@@ -160,13 +159,14 @@ bool ProfileHelper::LoadProfile() {
 void ProfileHelper::SaveProfile() {
   const Storage::Transaction together;
   ForEachPart(CurrentProfile(), [](const Slot& slot, const auto& part) { Write(slot, part); });
-  ForEachFeaturePiece(CurrentProfile(), [](const ProfilePartEntry::Piece& piece,
-                                           AnyProfilePart& part) { piece.save(part); });
+  ForEachFeaturePiece(CurrentProfile(), [](const ProfilePartEntry::Piece& piece, AnyPart& part) {
+    piece.save(part);
+  });
 }
 
 void ProfileHelper::SavePart(std::type_index type) {
-  CurrentProfile().Parts.ForEach([type](const ProfilePartEntry& entry, AnyProfilePart& part) {
-    if (entry.type != type) return;
+  CurrentProfile().Parts.ForEachEntry([type](const ProfilePartEntry& entry, AnyPart& part) {
+    if (entry.kind.type != type) return;
     for (const ProfilePartEntry::Piece& piece : entry.pieces) piece.save(part);
   });
 }

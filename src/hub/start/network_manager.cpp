@@ -14,13 +14,17 @@
 #include "hub/messages/message_manager.h"
 #include "hub/start/start_reply.h"
 #include "modes/campaign/campaign_manager.h"
+#include "modes/campaign/campaign_start_section.h"
 #include "platform/platform.h"
 #include "rewards/ads/ad_banner_manager.h"
+#include "rewards/ads/ads_info_class.h"
 #include "rewards/ads/video_ads_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
+#include "rewards/offerwall/offerwall_start_section.h"
 #include "rewards/shop/offers/special_offer_manager.h"
 #include "rewards/wheel/daily/daily_reward_helper.h"
 #include "rewards/wheel/gifts/gift_menu.h"
+#include "rewards/wheel/wheel_start_section.h"
 
 namespace korvel {
 namespace {
@@ -79,11 +83,12 @@ void CheckDailyReward(double tehran_now, double tehran_day_end, bool video_ads_a
 }
 
 void InitUserServices(const StartReqClass& result) {
-  const bool video_ads_active =
-      result.ads && result.ads->adV == 1 && result.ads->stg.vid.dr.st == 1;
-  CheckDailyReward(result.ts, result.tehran_day_end, video_ads_active);
+  const std::optional<AdsInfoClass>& ads = result.Section<AdsStartSection>().ads;
+  const bool video_ads_active = ads && ads->adV == 1 && ads->stg.vid.dr.st == 1;
+  CheckDailyReward(result.ts, result.Section<WheelStartSection>().tehran_day_end, video_ads_active);
   if (!result.msg.empty()) Messages().OnMessageRecive(result.msg);
-  if (result.cmp == "1") CampaignManager::Instance->CheckInitCampReq();
+  if (result.Section<CampaignStartSection>().cmp == "1")
+    CampaignManager::Instance->CheckInitCampReq();
   Messages().CompleteStartupMessages();
 }
 
@@ -126,8 +131,9 @@ void NetworkManager::OnStartRequestRecive(StartReply reply) {
 
   InitClientConfig(result);
   ApplyAccount(result);
-  GiftMenu::ChangeKorvelVavaroBtnConfig(result.r);
-  StorageManager::Save(OfferwallManager::kOfferWallActiveCheckKey, result.dof);
+  GiftMenu::ChangeKorvelVavaroBtnConfig(result.Section<WheelStartSection>().r);
+  StorageManager::Save(OfferwallManager::kOfferWallActiveCheckKey,
+                       result.Section<OfferwallStartSection>().dof);
   OfferwallManager::Instance->StartService();
   Finish(reply);
 }
@@ -174,9 +180,10 @@ void NetworkManager::Finish(const StartReply& reply) {
 }
 
 void NetworkManager::InitClientConfig(const StartReqClass& config) {
-  if (!config.ads || std::exchange(ClientConfigInit, true)) return;
-  VideoAdsManager::Instance->Init(*config.ads);
-  AdBannerManager::Instance->Init(*config.ads, config.ts);
+  const std::optional<AdsInfoClass>& ads = config.Section<AdsStartSection>().ads;
+  if (!ads || std::exchange(ClientConfigInit, true)) return;
+  VideoAdsManager::Instance->Init(*ads);
+  AdBannerManager::Instance->Init(*ads, config.ts);
 }
 
 void NetworkManager::GetConfig(bool show_loading,

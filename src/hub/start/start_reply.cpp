@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/profile/profile.h"
+#include "rewards/wheel/wheel_start_section.h"
 
 namespace korvel {
 namespace {
@@ -19,9 +20,8 @@ bool IsTimestamp(double seconds) { return seconds > 0 && seconds < kStartOfYear3
 StartReqClass CheckedStartReply(StartReqClass reply, double phone_tehran_time) {
   if (!IsTimestamp(reply.ts)) reply.ts = phone_tehran_time;
   if (!IsTimestamp(reply.un)) reply.un = 0;
-  if (!IsTimestamp(reply.tehran_day_end)) {
-    reply.tehran_day_end = (std::floor(reply.ts / kDay) + 1) * kDay;
-  }
+  double& day_end = reply.Section<WheelStartSection>().tehran_day_end;
+  if (!IsTimestamp(day_end)) day_end = (std::floor(reply.ts / kDay) + 1) * kDay;
   // A negative gift gets negated.
   reply.ui.invite_coin_gifts =
       std::max(reply.ui.invite_coin_gifts, -std::numeric_limits<int>::max());

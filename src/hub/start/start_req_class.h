@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "core/messages/msg_class.h"
-#include "core/profile/old_special_offer_class.h"
 #include "core/profile/user_info_response_model.h"
+#include "engine/data/part_set.h"
 #include "engine/data/record.h"
-#include "rewards/ads/ads_info_class.h"
 
 namespace korvel {
 
@@ -26,21 +25,31 @@ struct ExpireMsgClass {
   KORVEL_RECORD(ExpireMsgClass, exp, inf)
 };
 
-// The reply to the start request.
+// The start reply's sections that the features own, listed in start_sections.cpp.
+struct StartSectionKinds {
+  static const std::vector<PartKind>& Kinds();
+};
+using StartSections = PartSet<StartSectionKinds>;
+
+// The reply to the start request. Its members that a feature reads are that feature's section.
 struct StartReqClass {
+  template <Record T>
+  T& Section() {
+    return Sections.Get<T>();
+  }
+  template <Record T>
+  const T& Section() const {
+    return Sections.Get<T>();
+  }
+
   ExpireMsgClass exp;
   int sv = 0;  // The store catalogue version required.
   std::vector<MsgClass> msg;
   UserInfoResponseModel ui;  // Its _id is empty when the server sends no account.
   double ts = 0;             // Tehran's wall clock, counted as if it were Unix time.
   double un = 0;             // Unix time.
-  std::vector<OldSpecialOfferClass> so;
-  double tehran_day_end = 0;  // In the seconds of ts.
-  std::optional<AdsInfoClass> ads;
-  QString r;    // The gift menu's promotion button.
-  QString cmp;  // "1" while a campaign runs.
-  int dof = 0;  // 1 switches the offer wall off.
-  KORVEL_RECORD(StartReqClass, exp, sv, msg, ui, ts, un, so, tehran_day_end, ads, r, cmp, dof)
+  StartSections Sections;
+  KORVEL_RECORD(StartReqClass, exp, sv, msg, ui, ts, un, Sections)
 };
 
 }  // namespace korvel

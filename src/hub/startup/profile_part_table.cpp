@@ -10,14 +10,14 @@ namespace korvel {
 const std::vector<ProfilePartEntry>& ProfilePartTable() {
   using Storage = StorageManager;
   static const std::vector<ProfilePartEntry> table = {
-      PartOf<DCLogClass>("DailyChallangeLog",
-                         {SavedPiece<DCLogClass>(
-                             {Storage::DcCurDay, SlotForm::kBase64},
-                             [](DCLogClass & log) -> auto& { return log.CurDay; })}),
-      PartOf<CrossyProfileClass>("Crossy",
-                                 {SavedWhole<CrossyProfileClass>(
-                                     {Storage::CrossyProfile, SlotForm::kEnciphered, "crossy"})}),
-      PartOf<OnlineLogClass>(
+      ProfilePartOf<DCLogClass>("DailyChallangeLog",
+                                {SavedPiece<DCLogClass>(
+                                    {Storage::DcCurDay, SlotForm::kBase64},
+                                    [](DCLogClass & log) -> auto& { return log.CurDay; })}),
+      ProfilePartOf<CrossyProfileClass>(
+          "Crossy", {SavedWhole<CrossyProfileClass>(
+                        {Storage::CrossyProfile, SlotForm::kEnciphered, "crossy"})}),
+      ProfilePartOf<OnlineLogClass>(
           "OnlineGame", {SavedWhole<OnlineLogClass>({Storage::OnlineGame})},
           // Rooms live on the server, and a restore elsewhere must not rejoin them.
           [](OnlineLogClass& log) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include "engine/data/record.h"
 
 namespace korvel {
@@ -70,6 +71,12 @@ struct AdsInfoClass {
   int adVT = 0;      // Seconds to wait for a video; 0 keeps the built-in time.
   double adIBT = 0;  // Seconds between the first checks of the interval placements.
   KORVEL_RECORD(AdsInfoClass, adV, adB, stg, adVT, adIBT)
+};
+
+// What the start reply holds for the ads: their settings, when it brings them.
+struct AdsStartSection {
+  std::optional<AdsInfoClass> ads;
+  KORVEL_RECORD(AdsStartSection, ads)
 };
 
 }  // namespace korvel

@@ -1,0 +1,22 @@
+// The sections of the start reply that the features own: a new one is a row here, and nowhere
+// else but where it is handed out.
+#include "hub/start/start_req_class.h"
+#include "modes/campaign/campaign_start_section.h"
+#include "rewards/ads/ads_info_class.h"
+#include "rewards/offerwall/offerwall_start_section.h"
+#include "rewards/shop/offers/offers_start_section.h"
+#include "rewards/wheel/wheel_start_section.h"
+
+namespace korvel {
+
+const std::vector<PartKind>& StartSectionKinds::Kinds() {
+  // Their fields stand among the reply's own.
+  static const std::vector<PartKind> kinds = {
+      KindOf<OffersStartSection>(""),    KindOf<WheelStartSection>(""),
+      KindOf<AdsStartSection>(""),       KindOf<CampaignStartSection>(""),
+      KindOf<OfferwallStartSection>(""),
+  };
+  return kinds;
+}
+
+}  // namespace korvel
