@@ -49,8 +49,8 @@ Game.Linker {
     Game.BackupHandler { id: backupHandler }
     Game.ProfileAPI {}
 
-    Game.DCManager { id: dcManager }
-    Game.ChallengeLevelManager { id: challengeLevelManager }
+    Game.DCManager {}
+    Game.ChallengeLevelManager { background: "seasons/background_4" }
     Game.CrossyManager { id: crossyManager }
     Game.CrossyLevelManager { id: crossyLevelManager }
     Game.CampaignManager { id: campaignManager }

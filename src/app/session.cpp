@@ -52,6 +52,7 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
       .hash_placeholder = settings.HashPlaceholder.toStdString(),
       .proof_salt = settings.LocalMessage.toStdString(),
       .backup_salt = settings.ShowLoading.toStdString(),
+      .dc_label = settings.DcLabel.toStdString(),
   };
 }
 

@@ -22,7 +22,8 @@ constexpr TextRule kTextRules[] = {
     {"ApplicationId", "[0-9a-f]{24}", "24 lower-case hexadecimal characters"},
     {"SaltK", "[ -~]{20}", "20 ASCII characters"},
     {"VIK", "[ -~]{16}", "16 ASCII characters"},
-    {"HashPlaceholder|Music(al)?Name|ShowLoading|LocalMessage", ".+", "a text that is not empty"},
+    {"HashPlaceholder|Music(al)?Name|ShowLoading|LocalMessage|DcLabel", ".+",
+     "a text that is not empty"},
     {".*Url", "https?://\\S+", "a web address"},
 };
 

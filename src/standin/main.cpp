@@ -73,6 +73,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   options.hash_placeholder = TextSetting(settings, "HashPlaceholder");
   options.proof_salt = TextSetting(settings, "LocalMessage");
   options.backup_salt = TextSetting(settings, "ShowLoading");
+  options.dc_label = TextSetting(settings, "DcLabel");
   return options;
 }
 

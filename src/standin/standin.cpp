@@ -31,7 +31,7 @@ struct StandIn::Servers {
         catalogue(router),
         account(router, database, options, catalogue),
         game(router, account.tokens),
-        legacy(router) {
+        legacy(router, options) {
     database.Transact([this] {
       CreateTables(database);
       account.gifts.AddDefault();
@@ -134,6 +134,12 @@ void StandIn::AddGiftCode(const std::string& code, int coins, const std::string&
 
 void StandIn::SetCatalogue(const std::string& json) {
   servers_->database.Transact([&] { servers_->catalogue.Set(ParseObject(json)); });
+}
+
+void StandIn::SetDailyChallenge(const std::string& json) {
+  std::optional<Json> day;
+  if (!json.empty()) day = ParseObject(json);
+  servers_->database.Transact([&] { servers_->legacy.daily.SetDay(std::move(day)); });
 }
 
 }  // namespace korvel::standin

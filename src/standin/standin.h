@@ -16,6 +16,7 @@ struct Options {
   std::string hash_placeholder{};
   std::string proof_salt{};   // The game's LocalMessage setting.
   std::string backup_salt{};  // The game's ShowLoading setting.
+  std::string dc_label{};     // The game's DcLabel setting.
   int port = 0;               // 0 takes a free one.
   // PEM files. With them the stand-in speaks https.
   std::filesystem::path tls_cert_file{};
@@ -95,6 +96,9 @@ class StandIn {
   // The catalogue reply as a JSON object. Its StoreVersion becomes the version that the start reply
   // requires, and Timestamp is the current time unless given.
   void SetCatalogue(const std::string& json);
+  // The day of the daily challenge, as a JSON object, for every later request; "" for the day of
+  // the clock.
+  void SetDailyChallenge(const std::string& json);
 
  private:
   struct Servers;

@@ -29,9 +29,10 @@ TEST_F(MainMenuScenario, ASideModeOpensOnceItsLevelIsWon) {
     const char* button;
     int season;
     Texts locked;
-  } modes[] = {{"KorvelPlusBtnClick", 2, Texts::CR_OstadRuvik},
-               {"DailyChallangeBtnClick", 3, Texts::DC_DcAvailable},
-               {"OnlinePlayBtn", 4, Texts::Online_LockMessage}};
+    const char* opened;  // The mode's home; none for a mode that is still to come.
+  } modes[] = {{"KorvelPlusBtnClick", 2, Texts::CR_OstadRuvik, nullptr},
+               {"DailyChallangeBtnClick", 3, Texts::DC_DcAvailable, "DcCalendarMenu"},
+               {"OnlinePlayBtn", 4, Texts::Online_LockMessage, nullptr}};
   for (const auto& mode : modes) {
     for (const int level : {4, 5}) {
       SCOPED_TRACE(testing::Message() << mode.button << " at level " << level);
@@ -41,6 +42,10 @@ TEST_F(MainMenuScenario, ASideModeOpensOnceItsLevelIsWon) {
       });
       Start();
       Tap(mode.button);
+      if (level == 5 && mode.opened) {
+        WaitForMenu(mode.opened);
+        continue;
+      }
       WaitForMenu("MessageMenu");
       EXPECT_EQ(DialogText(), Text(level == 4 ? mode.locked : Texts::Online_ComingSoon));
       if (level == 4) Shot("mode_locked");

@@ -1,9 +1,8 @@
 // The making of a backup, which is all that needs the store.
 
-#include <QCalendar>
-
 #include "account/backup/backup_document.h"
 #include "core/profile/storage_manager.h"
+#include "core/time/persian_calendar.h"
 
 namespace korvel {
 namespace {
@@ -27,10 +26,8 @@ std::vector<PrefBackupClass> GatherEntries(int season_id, QDate tehran_date) {
   }
   add(StorageManager::SpecialOfferProfile, String);
   add(StorageManager::DcStartState, Int);
-  const QCalendar persian(QCalendar::System::Jalali);
   for (int back = 0; back < kMonthsKept; ++back) {
-    const auto [year, month, day] = persian.partsFromDate(tehran_date.addMonths(-back, persian));
-    add(StorageManager::DcLogPrefix + QString("%1-%2").arg(year).arg(month), String);
+    add(DailyChallengeMonthKey(ToPersian(AddPersianMonths(tehran_date, -back))), String);
   }
   add(StorageManager::CrossyStartState, Int);
   return entries;

@@ -21,6 +21,7 @@ Game.LevelManager {
     nativeBannerHolder: banner
     animationAnduiHandler: view
     patternDraw: patternDrawer
+    modeLayer: modeLayer
 
     Game.PatternDrawer {
         id: patternDrawer
@@ -151,6 +152,8 @@ Game.LevelManager {
         z: 1
         anchors.fill: parent
 
+        // What a mode shows on the board: made when the mode first starts, hidden with the board.
+        Item { id: modeLayer; anchors.fill: parent }
         AnouncmentGame { id: praise }
         AbandonInGame { id: leavePopup }
         VictoryPanel { id: victoryPanel }

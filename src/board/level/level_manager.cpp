@@ -211,6 +211,12 @@ void LevelManager::ExtraWordBtnClick() {
   ExtraWordMenu::Instance->PopUpShopMenu();
 }
 
+QQuickItem* LevelManager::ModeViewItem(const QString& template_name) {
+  QPointer<QQuickItem>& view = mode_views_[template_name];
+  if (!view) view = Instantiate(Stage::Get().Template(template_name), ModeLayer);
+  return view;
+}
+
 void LevelManager::MakeSureExitDuringGame() { AnimationAnduiHandler->abandon->popUp(); }
 
 void LevelManager::OnBackPressed() {

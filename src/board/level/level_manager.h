@@ -2,10 +2,10 @@
 
 #include <QQmlComponent>
 
-#include "board/board.h"
 #include "board/letters/letter_sprites.h"
 #include "board/letters/line_drawer.h"
 #include "board/letters/main_char.h"
+#include "board/level/board_mode.h"
 #include "board/level/main_level.h"
 #include "board/tiles/pattern_drawer.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
@@ -37,6 +37,7 @@ class LevelManager : public SimpleMenu<LevelManager> {
   Q_PROPERTY(korvel::IngameAnimationAndUiController* animationAnduiHandler MEMBER
                  AnimationAnduiHandler REQUIRED)
   Q_PROPERTY(korvel::PatternDrawer* patternDraw MEMBER PatternDraw REQUIRED)
+  Q_PROPERTY(QQuickItem* modeLayer MEMBER ModeLayer REQUIRED)
 
  public:
   static constexpr int HintPrice = 45;
@@ -47,6 +48,12 @@ class LevelManager : public SimpleMenu<LevelManager> {
   void Play(BoardMode& mode);
   // The mode in play; null while the board is hidden.
   BoardMode* Mode() const { return mode_; }
+  // A mode's own view on the board, a copy of the template of that name, made when first asked
+  // for. It lies over the board's panels' layer and hides with the board.
+  template <class T>
+  T* ModeView(const QString& template_name) {
+    return qobject_cast<T*>(ModeViewItem(template_name));
+  }
   // Whether the selected level is the first one not yet won.
   static bool IsLastLevel() { return MainLevel::IsFrontier(); }
 
@@ -108,6 +115,7 @@ class LevelManager : public SimpleMenu<LevelManager> {
   QQuickItem* NativeBannerHolder = nullptr;
   IngameAnimationAndUiController* AnimationAnduiHandler = nullptr;
   PatternDrawer* PatternDraw = nullptr;
+  QQuickItem* ModeLayer = nullptr;
   LetterSprites WordSpriteDictionary;
 
   DesignClass CurDesign;
@@ -135,7 +143,10 @@ class LevelManager : public SimpleMenu<LevelManager> {
   void WordCompute();
   bool IsMainWord();
 
+  QQuickItem* ModeViewItem(const QString& template_name);
+
   QString letter_font_;
+  QHash<QString, QPointer<QQuickItem>> mode_views_;
   MainLevel main_level_;
   BoardMode* mode_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "board/board.h"
+#include "board/level/board_mode.h"
 
 namespace korvel {
 

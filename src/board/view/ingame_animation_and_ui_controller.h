@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/board.h"
+#include "board/level/board_mode.h"
 #include "board/victory/victory_panel.h"
 #include "board/view/abandon_in_game.h"
 #include "board/view/anouncment_game.h"

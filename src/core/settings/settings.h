@@ -32,6 +32,7 @@ struct Settings {
   QString MusicalName;   // Password of the crossword profile.
   QString ShowLoading;   // Salt of a backup's proof, and password of an enciphered backup.
   QString LocalMessage;  // Salt of the registration proof.
+  QString DcLabel;       // What the daily challenge's script asks for as its access value.
 
   QString PartnerPageUrl;
   QString TermsOfServiceUrl;
@@ -60,7 +61,7 @@ struct Settings {
 
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK, MusicName,
-                MusicalName, ShowLoading, LocalMessage, PartnerPageUrl, TermsOfServiceUrl,
+                MusicalName, ShowLoading, LocalMessage, DcLabel, PartnerPageUrl, TermsOfServiceUrl,
                 PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl,
                 SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl,
                 SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl, TelegramPackage,

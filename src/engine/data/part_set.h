@@ -43,7 +43,8 @@ struct PartKind {
 
 template <Record T>
 PartKind KindOf(const char* member) {
-  return {typeid(T), member, []() -> std::unique_ptr<AnyPart> { return std::make_unique<PartOf<T>>(); }};
+  return {typeid(T), member,
+          []() -> std::unique_ptr<AnyPart> { return std::make_unique<PartOf<T>>(); }};
 }
 
 // Records of the kinds that Table::Kinds() lists, in its order, as a field of an enclosing record:

@@ -1,22 +1,55 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <QList>
+#include <QString>
+
 #include "engine/scene/unique.h"
+#include "modes/challenge/dc_log_month_model.h"
+#include "modes/steps/steps.h"
 
 namespace korvel {
 
-// The daily challenge. So far only the rule that opens it.
-class DCManager : public Unique<DCManager> {
+// The daily challenge: a few scored steps a day, fetched from the legacy server at every entry,
+// with stars for each step and medals for each Persian month.
+class DCManager : public Unique<DCManager>, public ChallengeManager {
   Q_OBJECT
   QML_ELEMENT
 
  public:
+  static constexpr int kRequestTimeOut = 15;
+  static constexpr double kVictoryPanelDelay = 1.4;
+
   bool IsDcUnlock() const;
+  // The main menu's button.
   void StartDc();
+  void GetCurDayChallange();
+
+  // The Days of that Persian month's log; empty when nothing is saved.
+  static std::vector<DCDayLogModel> LoadMonthLog(int persian_year, int persian_month);
+
+  void CheckForStartNewStep() override;
+  void OnStepFinished(int step_id, int step_count) override;
+  void LeaveStep() override;
+
+  // The coins of step `step_id`; none beyond the table.
+  int PriceOf(int step_id) const;
+  // A step is left today.
+  bool DcStepExist() const { return CurStepId < std::ssize(TodayChallange.stps); }
 
   int StartSeason = 3;
   int StartLevel = 4;
-  QList<int> Price;  // The coins of each step.
+  QList<int> Price = {6, 9, 12, 17, 25};  // The coins of each step.
+  DCLogMonthModel CurMonthLog;
+  QString CurMonthLogKey;
+
+ private:
+  void OnCreate() override;
+  void OnDayChallangeRecive(const std::optional<DailyChallangeDataModel>& result, bool status,
+                            bool http_error);
+  void Load();
+  void LoadCurMonthLog();
+  void StartStep();
+  static void SaveDCLog();
 };
 
 }  // namespace korvel

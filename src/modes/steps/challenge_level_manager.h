@@ -1,19 +1,94 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <functional>
+
+#include "board/board.h"
+#include "core/profile/safe_int.h"
 #include "engine/scene/unique.h"
+#include "modes/steps/challenge_manager.h"
 
 namespace korvel {
 
-// The step board of the challenge modes. So far only what the word board listens to.
-class ChallengeLevelManager : public Unique<ChallengeLevelManager> {
+class StepBoardView;
+
+// The step board: the word board as a scored step. Every answer scores by its length, the answer
+// pattern shows only the words found and those a hint has begun, and hints cost coins. The daily
+// challenge ends a step when its points reach the step's threshold; the campaign and the online
+// rounds use its judge, hint search and legend with rules of their own.
+class ChallengeLevelManager : public Unique<ChallengeLevelManager>, public BoardMode {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(QString background MEMBER background_)
 
  public:
+  using DayLog = std::function<DCLogClass&()>;
+
+  // Plays `step` of `manager`'s day on the board. `day_log` is where the mode keeps the step's
+  // found words and hints, and `save_log` saves it.
+  void StartCurlevel(ChallengeManager& manager, DCStepClass step, DayLog day_log,
+                     std::function<void()> save_log, int hint_price, bool is_dc);
+
+  void Start(LevelManager& board) override;
+  BoardLook Look() const override;
+  bool OnBackPressed() override;
+  void Leave() override;
+  void Unsubscribe(LevelManager& board) override;
+
+  // The judge: a handler of the board's OnCreatingWordFinish during a step.
+  void OnCreatingWordFinish();
+  void OnWordFound(int word_id, const TileRow& tiles, bool is_duplicate);
+  void OnWordNotFound();
+  // The paid letter hint.
+  void OnHintIns();
+
+  // Leaves its choice in CacheHintWordId and CacheHintWordDepth.
+  bool FindAnHintWord(const std::vector<int>& found_word_log,
+                      const std::vector<DCHintWordLogClass>& hint_log,
+                      const std::vector<QString>* previous_words = nullptr);
+  void AddHintWordToPattern(const QString& hint_word, int hint_word_id, bool update_ui);
+  void SaveHintLog(std::vector<DCHintWordLogClass>& hint_log, const std::function<void()>& save,
+                   bool save_word);
+  void AddNewWordToTile(const QString& word, const TileRow& tiles);
+  void AddPoint(int word_length);
+  void CheckFinishStep();
+  void ClearStep();
+
   Event<int /*step_id*/, bool /*is_last_step*/> OnDCstepFinish;
   Event<> OnDcMinLength;
+  Event<> OnHintSuccess;
+  Event<> OnCheckFinishStep;
+
   bool DcIsActive = false;
+  DCStepClass CurStepInfo;
+  bool IsDC = false;
+  ChallengeManager* CurManager = nullptr;
+  int CacheHintWordId = 0;
+  int CacheHintWordDepth = 0;
+  SafeInt CurPoint;
+  int CurColCount = 0;
+  std::vector<int> HintedWordsIds;
+  int PlateName = 0;  // The price of a hint, in coins.
+
+ private:
+  DCLogClass& Log() { return day_log_(); }
+  DCCurDayLogClass& CurDay() { return Log().CurDay; }
+  void SaveLog() {
+    if (save_log_) save_log_();
+  }
+  void Subscribe(LevelManager& board);
+  void PrepareLevelDb();
+  void UpdatePattern();
+  TileRow* RowOf(const QString& design_word);
+  void LoadLog();
+  void LoadHintLog();
+  void ShowPoints();
+  void OnStepFinish();
+  StepBoardView* View();
+
+  QString background_;
+  DayLog day_log_;
+  std::function<void()> save_log_;
+  QPointer<StepBoardView> view_;
 };
 
 }  // namespace korvel

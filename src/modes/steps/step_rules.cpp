@@ -1,0 +1,100 @@
+#include "modes/steps/step_rules.h"
+
+#include <QDate>
+#include <algorithm>
+#include <set>
+
+namespace korvel {
+namespace {
+
+constexpr int kLegendRows = 4;
+constexpr int kMonthStarredSteps = 5;
+
+}  // namespace
+
+const PointsTable& DefaultPoints() {
+  static const PointsTable points = {{2, 15}, {3, 20}, {4, 25}, {5, 35}, {6, 55}, {7, 75}};
+  return points;
+}
+
+int WordPoints(const PointsTable& points, int length) {
+  const auto found = points.find(length);
+  return found == points.end() ? 0 : found->second;
+}
+
+int DayStars(int step_id, int step_count) {
+  if (step_id + 1 == step_count) return 3;
+  if (step_id <= 1) return 1;
+  return step_id == 4 ? 3 : 2;
+}
+
+int MonthStars(int step_id) {
+  return step_id >= 0 && step_id < kMonthStarredSteps && step_id % 2 == 0 ? 1 : 0;
+}
+
+bool IsPlayableDay(const DailyChallangeDataModel& day) {
+  if (!QDate::fromString(day.Date, Qt::ISODate).isValid()) return false;
+  if (day.D.Data.size() < day.stps.size()) return false;
+  return std::ranges::all_of(day.D.Data, [](const ChallangeModel& step) {
+    return !step.MainWord.isEmpty() && !step.Words.empty() &&
+           std::ranges::none_of(step.Words, &QString::isEmpty);
+  });
+}
+
+int ShortestWordLength(const std::vector<QString>& words) {
+  if (words.empty()) return 0;
+  return static_cast<int>(std::ranges::min(words, {}, &QString::size).size());
+}
+
+int LongestWordLength(const std::vector<QString>& words) {
+  if (words.empty()) return 0;
+  return static_cast<int>(std::ranges::max(words, {}, &QString::size).size());
+}
+
+std::optional<HintChoice> FindHintWord(const std::vector<QString>& words,
+                                       const std::vector<int>& found_log,
+                                       const std::vector<DCHintWordLogClass>& hint_log,
+                                       const std::vector<QString>* previous_words) {
+  for (int id = 0; id < std::ssize(words); ++id) {
+    if (std::ranges::count(found_log, id) > 0) continue;
+    if (previous_words && std::ranges::count(*previous_words, words[id]) > 0) continue;
+    const auto hinted = std::ranges::find(hint_log, id, &DCHintWordLogClass::WordId);
+    if (hinted == hint_log.end()) return HintChoice{id, 0};
+    const int depth = hinted->Depth + 1;
+    if (depth < words[id].size()) return HintChoice{id, depth};
+  }
+  return std::nullopt;
+}
+
+DCCurDayLogClass RestorableStepLog(const DCCurDayLogClass& log, const std::vector<QString>& words) {
+  const int word_count = static_cast<int>(words.size());
+  DCCurDayLogClass restorable = log;
+  restorable.Log.clear();
+  std::set<int> found;
+  for (const int id : log.Log) {
+    if (id < 0 || id >= word_count || found.contains(id)) continue;
+    if (std::ssize(found) + 1 == word_count) break;  // Only forming a word ends a step.
+    found.insert(id);
+    restorable.Log.push_back(id);
+  }
+  restorable.HintLog.Log.clear();
+  std::set<int> hinted;
+  for (DCHintWordLogClass hint : log.HintLog.Log) {
+    if (hint.WordId < 0 || hint.WordId >= word_count || found.contains(hint.WordId)) continue;
+    if (!hinted.insert(hint.WordId).second) continue;
+    hint.Depth = std::clamp(hint.Depth, 0, static_cast<int>(words[hint.WordId].size()) - 1);
+    restorable.HintLog.Log.push_back(hint);
+  }
+  return restorable;
+}
+
+std::vector<LegendRow> LegendRows(int base_length, int max_length, const PointsTable& points) {
+  std::vector<LegendRow> rows;
+  for (int letters = base_length; letters <= max_length && std::ssize(rows) < kLegendRows;
+       ++letters) {
+    rows.push_back({letters, WordPoints(points, letters)});
+  }
+  return rows;
+}
+
+}  // namespace korvel
