@@ -32,27 +32,27 @@ QString CurlLine(const QString& part) { return part + " \\\n"; }
 
 void NewServerAccess::OnFrame() { AnalyticsManager::SendPendingReports(); }
 
-void NewServerAccess::SendAsPlayer(const Call& call) {
-  if (call.show_loading) ShowConnectingPanel();
-  HttpRequest request = call.request;
+void NewServerAccess::SendAsPlayer(const ServerCall& call, bool may_refresh_token) {
+  ServerCall signed_call = call;
   const HttpFields app_headers = GetHeader(CurrentProfile().NewOnline.token);
-  request.headers.insert(request.headers.end(), app_headers.begin(), app_headers.end());
-  SendWithAlternateOrigin(pending_.get(), request, [this, call](const HttpResponse& response) {
-    if (response.code == kHttpUnauthorized && call.may_refresh_token) return RefreshAndResend(call);
-    OnResponse(call, OutcomeOf(call, response));
-  });
+  HttpFields& headers = signed_call.request.headers;
+  headers.insert(headers.end(), app_headers.begin(), app_headers.end());
+  const auto on_answer = [this, call, may_refresh_token](const HttpResponse& response) {
+    if (response.code == kHttpUnauthorized && may_refresh_token) return RefreshAndResend(call);
+    call.Deliver(OutcomeOf(call, response));
+  };
+  signed_call.Send(pending_.get(), ServerCall::Server::kOurs, on_answer);
 }
 
-void NewServerAccess::SendOutside(Call call) {
-  if (call.show_loading) ShowConnectingPanel();
+void NewServerAccess::SendOutside(ServerCall call) {
   HttpFields& headers = call.request.headers;
   headers.insert(headers.begin(), {kContentTypeHeader, "application/json"});
-  SendHttp(pending_.get(), call.request, [call](const HttpResponse& response) {
-    OnResponse(call, OutsideOutcomeOf(call, response));
+  call.Send(pending_.get(), ServerCall::Server::kOutside, [call](const HttpResponse& response) {
+    call.Deliver(OutsideOutcomeOf(call, response));
   });
 }
 
-RequestOutcome NewServerAccess::OutcomeOf(const Call& call, const HttpResponse& response) {
+RequestOutcome NewServerAccess::OutcomeOf(const ServerCall& call, const HttpResponse& response) {
   RequestOutcome outcome{{.ResponseCode = response.code}};
   ResponseStatusClass& status = outcome.status;
   if (response.code == kHttpUnauthorized || IsCertificateFailure(response)) return outcome;
@@ -70,7 +70,8 @@ RequestOutcome NewServerAccess::OutcomeOf(const Call& call, const HttpResponse& 
   return outcome;
 }
 
-RequestOutcome NewServerAccess::OutsideOutcomeOf(const Call& call, const HttpResponse& response) {
+RequestOutcome NewServerAccess::OutsideOutcomeOf(const ServerCall& call,
+                                                 const HttpResponse& response) {
   ResponseStatusClass status{.ResponseCode = response.code};
   if (status.OkStatus()) {
     status.InternalError = !DecodeSuccess(call, response.body.trimmed());
@@ -85,7 +86,7 @@ RequestOutcome NewServerAccess::OutsideOutcomeOf(const Call& call, const HttpRes
 }
 
 // A JSON null leaves the status a success, but without a result.
-bool NewServerAccess::DecodeSuccess(const Call& call, const QByteArray& body) {
+bool NewServerAccess::DecodeSuccess(const ServerCall& call, const QByteArray& body) {
   if (call.wants_text) return body.isEmpty() || call.decode(QString::fromUtf8(body));
   if (body.isEmpty()) {
     ReportEmptyReply(call.request.url, "nULL", "result is Null");
@@ -99,18 +100,12 @@ bool NewServerAccess::DecodeSuccess(const Call& call, const QByteArray& body) {
   return json && call.decode(*json);
 }
 
-void NewServerAccess::OnResponse(const Call& call, const RequestOutcome& outcome) {
-  if (call.show_loading) LoadingPanel::Instance->Hide();
-  call.deliver(outcome);
-}
-
-void NewServerAccess::RefreshAndResend(Call call) {
-  call.may_refresh_token = false;
+void NewServerAccess::RefreshAndResend(const ServerCall& call) {
   RefreshToken([this, call](const ServerReply<RefreshTokenClass>& refresh) {
-    if (refresh.Ok()) return SendAsPlayer(call);
+    if (refresh.Ok()) return SendAsPlayer(call, /*may_refresh_token=*/false);
     RequestOutcome outcome{refresh.status};
     outcome.status.ErrorBody.reset();
-    OnResponse(call, outcome);
+    call.Deliver(outcome);
   });
 }
 
@@ -136,10 +131,9 @@ void NewServerAccess::AskForToken(const QString& base_url,
     if (reply.status.Status() && !has_token) reply.status.InternalError = true;
     callback(reply);
   };
-  Call call = CallOf<RefreshTokenClass>({base_url + "accounts/token/refresh"}, kRefreshTimeOut,
-                                        on_reply, /*show_loading=*/false);
-  call.may_refresh_token = false;
-  SendAsPlayer(call);
+  SendAsPlayer(ServerCall::Of<RefreshTokenClass>({base_url + "accounts/token/refresh"},
+                                                 kRefreshTimeOut, on_reply, /*show_loading=*/false),
+               /*may_refresh_token=*/false);
 }
 
 void NewServerAccess::DropPendingRequests() {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/analytics/korvel_build_info.h"
-#include "core/requests/server_reply.h"
+#include "core/requests/server_call.h"
 #include "engine/http/http.h"
 #include "engine/scene/component.h"
 #include "engine/scene/unique.h"
@@ -31,25 +31,26 @@ class NewServerAccess : public Unique<NewServerAccess> {
   template <class T>
   void Request(const QString& url, int time_out, ReplyCallback<T> callback, bool show_loading,
                const HttpFields& form = {}) {
-    SendAsPlayer(CallOf(FormPost(url, form), time_out, std::move(callback), show_loading));
+    SendAsPlayer(ServerCall::Of(FormPost(url, form), time_out, std::move(callback), show_loading));
   }
   template <class T>
   void GetRequest(const QString& url, int time_out, ReplyCallback<T> callback, bool show_loading,
                   const std::optional<HttpFields>& query = {}) {
-    SendAsPlayer(CallOf({url + BuildGetForm(query)}, time_out, std::move(callback), show_loading));
+    SendAsPlayer(
+        ServerCall::Of({url + BuildGetForm(query)}, time_out, std::move(callback), show_loading));
   }
 
   // These two are for outside services, and do none of that.
   template <class T>
   void RequestJson(const QString& url, int time_out, const QString& json_body,
                    ReplyCallback<T> callback, bool show_loading, const HttpFields& headers = {}) {
-    SendOutside(
-        CallOf({url, headers, json_body.toUtf8()}, time_out, std::move(callback), show_loading));
+    SendOutside(ServerCall::Of({url, headers, json_body.toUtf8()}, time_out, std::move(callback),
+                               show_loading));
   }
   template <class T>
   void GetRequestJson(const QString& url, int time_out, ReplyCallback<T> callback,
                       bool show_loading, const HttpFields& headers = {}) {
-    SendOutside(CallOf({url, headers}, time_out, std::move(callback), show_loading));
+    SendOutside(ServerCall::Of({url, headers}, time_out, std::move(callback), show_loading));
   }
 
   // Asks the account server, and failing that the game server. A registered account saves the
@@ -69,37 +70,14 @@ class NewServerAccess : public Unique<NewServerAccess> {
                                   const QString& json_body);
 
  private:
-  // A request with its reply type hidden in two functions.
-  struct Call {
-    HttpRequest request;
-    bool show_loading;
-    bool wants_text;
-    std::function<bool(const Value&)> decode;
-    std::function<void(const RequestOutcome&)> deliver;
-    bool may_refresh_token = true;
-  };
-
-  template <class T>
-  static Call CallOf(HttpRequest request, int time_out, ReplyCallback<T> callback,
-                     bool show_loading) {
-    request.deadline_seconds = time_out;
-    const auto result = std::make_shared<std::optional<T>>();
-    return {std::move(request), show_loading, std::is_same_v<T, QString>,
-            [result](const Value& value) { return FromValue(value, *result); },
-            [result, callback = std::move(callback)](const RequestOutcome& outcome) {
-              if (callback) callback({outcome, std::move(*result)});
-            }};
-  }
-
   void OnFrame() override;
-  void SendAsPlayer(const Call& call);
-  void SendOutside(Call call);
-  void RefreshAndResend(Call call);
+  void SendAsPlayer(const ServerCall& call, bool may_refresh_token = true);
+  void SendOutside(ServerCall call);
+  void RefreshAndResend(const ServerCall& call);
   void AskForToken(const QString& base_url, const ReplyCallback<RefreshTokenClass>& callback);
-  static RequestOutcome OutcomeOf(const Call& call, const HttpResponse& response);
-  static RequestOutcome OutsideOutcomeOf(const Call& call, const HttpResponse& response);
-  static bool DecodeSuccess(const Call& call, const QByteArray& body);
-  static void OnResponse(const Call& call, const RequestOutcome& outcome);
+  static RequestOutcome OutcomeOf(const ServerCall& call, const HttpResponse& response);
+  static RequestOutcome OutsideOutcomeOf(const ServerCall& call, const HttpResponse& response);
+  static bool DecodeSuccess(const ServerCall& call, const QByteArray& body);
 
   std::unique_ptr<QObject> pending_ = std::make_unique<QObject>();  // Owns what is in flight.
 };

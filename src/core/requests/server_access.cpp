@@ -1,8 +1,6 @@
 #include "core/requests/server_access.h"
 
 #include "core/profile/profile.h"
-#include "core/requests/alternate_origin.h"
-#include "core/requests/connecting_panel.h"
 #include "core/requests/new_server_access.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
@@ -10,16 +8,13 @@
 
 namespace korvel {
 
-void ServerAccess::Send(const QString& url, int time_out, bool show_loading,
-                        const std::optional<HttpFields>& form,
-                        const std::function<void(const QByteArray&, bool)>& on_done) {
-  if (show_loading) ShowConnectingPanel();
-  HttpRequest request = form ? FormPost(url, BuildForm(*form)) : HttpRequest{url};
-  request.deadline_seconds = time_out;
-  SendWithAlternateOrigin(this, request, [show_loading, on_done](const HttpResponse& response) {
-    if (show_loading) LoadingPanel::Instance->Hide();
-    on_done(response.code == kHttpOk ? response.body : QByteArray(),
-            response.failure == HttpFailure::kConnection);
+void ServerAccess::SendScript(const ServerCall& call) {
+  call.Send(this, ServerCall::Server::kOurs, [call](const HttpResponse& response) {
+    const auto json = response.code == kHttpOk ? ParseJson(response.body) : std::nullopt;
+    const bool read = json && call.decode(*json);
+    call.Deliver({{.HttpError = response.failure == HttpFailure::kConnection,
+                   .InternalError = !read,
+                   .ResponseCode = response.code}});
   });
 }
 

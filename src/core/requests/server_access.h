@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/requests/server_call.h"
 #include "engine/data/record.h"
 #include "engine/http/http.h"
 #include "engine/scene/component.h"
@@ -40,13 +41,24 @@ class ServerAccess : public Unique<ServerAccess> {
   template <class T>
   void PhpRequest(const QString& file_address, int time_out, PhpCallback<T> callback,
                   bool show_loading, const std::optional<HttpFields>& form, bool def_mode = true) {
-    Send(file_address, time_out, show_loading, form,
-         [callback = std::move(callback), def_mode](const QByteArray& body, bool http_error) {
-           using Envelope = ServerResponseClass<T>;
-           const Envelope answer = def_mode ? FromJson<Envelope>(body).value_or(Envelope())
-                                            : Envelope{true, FromJson<T>(body), {}};
-           callback(answer.Result, answer.Status && answer.Result, http_error);
-         });
+    using Envelope = ServerResponseClass<T>;
+    HttpRequest request =
+        form ? FormPost(file_address, BuildForm(*form)) : HttpRequest{file_address};
+    if (!def_mode) {
+      return SendScript(ServerCall::Of<T>(
+          std::move(request), time_out,
+          [callback](const auto& reply) {
+            callback(reply.result, reply.result.has_value(), reply.status.HttpError);
+          },
+          show_loading));
+    }
+    SendScript(ServerCall::Of<Envelope>(
+        std::move(request), time_out,
+        [callback](const auto& reply) {
+          const Envelope answer = reply.result.value_or(Envelope());
+          callback(answer.Result, answer.Status && answer.Result, reply.status.HttpError);
+        },
+        show_loading));
   }
 
   // Its time-out counts only the time that the game runs.
@@ -55,10 +67,8 @@ class ServerAccess : public Unique<ServerAccess> {
   static HttpFields BuildForm(HttpFields form);
 
  private:
-  // The body is empty unless the answer was a 200.
-  void Send(const QString& url, int time_out, bool show_loading,
-            const std::optional<HttpFields>& form,
-            const std::function<void(const QByteArray& body, bool http_error)>& on_done);
+  // Only a 200 is read.
+  void SendScript(const ServerCall& call);
   Routine DownloadReq(int dl_id, double time_out, QString file_address, DownloadCallback callback);
 };
 

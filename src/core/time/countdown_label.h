@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QPointer>
+
 #include "core/time/countdown_text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 
 namespace korvel {
+
+class Countdown;
 
 // What the labels of both kinds of countdown share. A tap within one opens the special offer; give
 // it no size, or disable it, where taps should pass through.
@@ -17,8 +21,6 @@ class CountdownLabel : public Button {
   Q_PROPERTY(bool autoDisable MEMBER AutoDisable)
 
  public:
-  CountdownLabel();
-
   Q_INVOKABLE void OnPointerClick();
   void Close() { SetActive(false); }
   void ShowPlainText(const QString& text);
@@ -30,9 +32,27 @@ class CountdownLabel : public Button {
   bool AutoDisable = true;  // Hides when the countdown finishes.
 
  protected:
-  void ShowTime(const TimeInfoStruct& left);
-  // Shows the label, which starts following its countdown as soon as it can be seen.
+  // When a label that hides at the finish listens for it.
+  enum class HearsFinish {
+    kFromBinding,  // Hidden too, so that a label whose menu is closed is gone when it next opens.
+    kWhileShown,
+  };
+
+  explicit CountdownLabel(HearsFinish hears_finish = HearsFinish::kWhileShown);
+
+  // Shows the label and binds it to `countdown`, which it starts following as soon as it can be
+  // seen. Bind after starting that: a start drops listeners.
+  void Follow(Countdown* countdown);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
   void Open();
+  void ShowTime(const TimeInfoStruct& left);
+  void HearFinish();
+
+  QPointer<Countdown> countdown_;
+  HearsFinish hears_finish_;
 };
 
 }  // namespace korvel

@@ -14,14 +14,12 @@ void NewTimerHandler::StartTimerAt(double end_timestamp, const ServerTime& clock
                                    int time_to_action, Action in_time_callback) {
   if (!std::isfinite(end_timestamp)) throw std::invalid_argument("endTimestamp");
   ResetTimer();
+  TakeCallbacks(std::move(callback), time_to_action, std::move(in_time_callback));
   clock_ = clock;
   end_timestamp_ = end_timestamp;
-  time_to_action_ = time_to_action;
-  in_time_callback_ = std::move(in_time_callback);
-  if (callback) OnTimeFinish.Add(this, std::move(callback));
   label_info_ = RoundedUp(SecondsLeft());
   if (BaseHandler) BaseHandler->Init(this);
-  UpdateTimer(timer_version_);
+  UpdateTimer(Version());
 }
 
 void NewTimerHandler::StopTimer() {
@@ -31,10 +29,8 @@ void NewTimerHandler::StopTimer() {
 }
 
 void NewTimerHandler::ResetTimer() {
-  ++timer_version_;
+  DropCallbacks();
   clock_.reset();
-  in_time_callback_ = {};
-  OnTimeFinish.Clear();
   label_info_ = {};
   announced_.reset();
 }
@@ -44,25 +40,21 @@ double NewTimerHandler::SecondsLeft() const {
 }
 
 void NewTimerHandler::OnFrame() {
-  if (Running()) UpdateTimer(timer_version_);
+  if (Running()) UpdateTimer(Version());
 }
 
 void NewTimerHandler::UpdateTimer(int version) {
-  const auto replaced = [&] { return timer_version_ != version; };
   const double left = SecondsLeft();
-  if (in_time_callback_ && left <= time_to_action_) {
-    std::exchange(in_time_callback_, {})();
-    if (replaced()) return;
-  }
+  if (left <= TimeToAction() && !RunInTimeCallback(version)) return;
 
   const bool finished = left <= 0;
   if (finished) clock_.reset();
   label_info_ = RoundedUp(left);
   if (std::exchange(announced_, label_info_) != label_info_) OnUpdateTime.Raise();
-  if (!finished || replaced()) return;
+  if (!finished || Replaced(version)) return;
 
   OnTimeFinish.Raise();
-  if (!replaced()) ResetTimer();
+  if (!Replaced(version)) ResetTimer();
 }
 
 }  // namespace korvel

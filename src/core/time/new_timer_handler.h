@@ -3,16 +3,16 @@
 #include <QPointer>
 #include <optional>
 
+#include "core/time/countdown.h"
 #include "core/time/new_timer_label_handler.h"
 #include "core/time/server_time.h"
-#include "core/time/time_info.h"
-#include "engine/scene/component.h"
 
 namespace korvel {
 
 // Counts down to an end time on a server's clock. It looks every frame, so it neither drifts nor
-// minds a pause. Any of its callbacks may stop or restart it.
-class NewTimerHandler : public Component {
+// minds a pause. Its LabelInfo is rounded up, so that it shows zero only at the end. OnUpdateTime
+// keeps its listeners from one countdown to the next; OnTimeFinish is emptied with each.
+class NewTimerHandler : public Countdown {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(korvel::NewTimerLabelHandler* baseHandler MEMBER BaseHandler)
@@ -28,12 +28,8 @@ class NewTimerHandler : public Component {
 
   bool Running() const { return clock_.has_value(); }
   double SecondsLeft() const;
-  // Rounded up, so that it shows zero only at the end.
-  const TimeInfoStruct& LabelInfo() const { return label_info_; }
 
   QPointer<NewTimerLabelHandler> BaseHandler;  // Optional; bound anew at every start.
-  Event<> OnUpdateTime;  // When LabelInfo changes. Listeners stay from one countdown to the next.
-  Event<> OnTimeFinish;  // Emptied with each countdown.
 
  private:
   void OnFrame() override;
@@ -42,10 +38,6 @@ class NewTimerHandler : public Component {
 
   std::optional<ServerTime> clock_;
   double end_timestamp_ = 0;
-  int timer_version_ = 0;  // Tells an update that a callback has replaced its countdown.
-  int time_to_action_ = 0;
-  Action in_time_callback_;
-  TimeInfoStruct label_info_;
   std::optional<TimeInfoStruct> announced_;
 };
 

@@ -9,27 +9,26 @@ void TimerHandler::StartTimer(double seconds, Action callback, bool check_on_pau
                               int time_to_action, Action in_time_callback) {
   if (Running) StopTimer();
   OnUpdateTime.Clear();
-  OnTimeFinish.Clear();
-  if (callback) OnTimeFinish.Add(this, std::move(callback));
+  TakeCallbacks(std::move(callback), time_to_action, std::move(in_time_callback));
   if (BaseHandler) BaseHandler->Init(this);
   SecondsLeft = seconds;
   CheckOnPause = check_on_pause;
   Running = true;
   // A reply may start a countdown in the background: only the rest of that pause is its own.
   if (pause_time_) pause_time_ = Runtime::Get().Clock().RealTime();
-  Start(CountDown(time_to_action, std::move(in_time_callback)));
+  Start(CountDown());
 }
 
 void TimerHandler::StopTimer() {
   StopRoutines();
   if (!std::exchange(Running, false)) return;
-  OnTimeFinish.Clear();
+  DropCallbacks();
   SecondsLeft = 0;
   if (BaseHandler) BaseHandler->ShowPlainText(StoppedCountdownText(BaseHandler->Mode));
 }
 
 void TimerHandler::UpdateLabel() {
-  LabelInfo = TimeInfoStruct::FromSeconds(SecondsLeft);
+  label_info_ = TimeInfoStruct::FromSeconds(SecondsLeft);
   OnUpdateTime.Raise();
 }
 
@@ -39,13 +38,11 @@ void TimerHandler::OnPause(bool paused) {
   pause_time_ = paused ? std::optional(now) : std::nullopt;
 }
 
-Routine TimerHandler::CountDown(int time_to_action, Action in_time_callback) {
+Routine TimerHandler::CountDown() {
+  const int version = Version();
   while (SecondsLeft > 0) {
     SecondsLeft -= 1;
-    if (SecondsLeft == time_to_action && in_time_callback) {
-      std::exchange(in_time_callback, {})();
-      if (!Running) co_return;
-    }
+    if (SecondsLeft == TimeToAction() && !RunInTimeCallback(version)) co_return;
     UpdateLabel();
     co_await Seconds(1);
   }

@@ -3,15 +3,14 @@
 #include <QPointer>
 #include <optional>
 
-#include "core/time/time_info.h"
+#include "core/time/countdown.h"
 #include "core/time/timer_label_handler.h"
-#include "engine/scene/component.h"
 
 namespace korvel {
 
 // Counts whole seconds down, a step each second. A countdown of n shows n - 1 at once and finishes
 // after n seconds.
-class TimerHandler : public Component {
+class TimerHandler : public Countdown {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(korvel::TimerLabelHandler* baseHandler MEMBER BaseHandler)
@@ -26,9 +25,6 @@ class TimerHandler : public Component {
   void UpdateLabel();
 
   QPointer<TimerLabelHandler> BaseHandler;  // Optional; bound anew at every start.
-  Event<> OnUpdateTime;
-  Event<> OnTimeFinish;
-  TimeInfoStruct LabelInfo;
   bool Running = false;
   double SecondsLeft = 0;
   bool CheckOnPause = false;
@@ -37,7 +33,7 @@ class TimerHandler : public Component {
   void OnPause(bool paused) override;
 
  private:
-  Routine CountDown(int time_to_action, Action in_time_callback);
+  Routine CountDown();
 
   std::optional<double> pause_time_;
 };

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <QPointer>
-
 #include "core/time/countdown_label.h"
 
 namespace korvel {
 
 class TimerHandler;
 
+// Hears the finish of its countdown even while hidden.
 class TimerLabelHandler : public CountdownLabel {
   Q_OBJECT
   QML_ELEMENT
 
  public:
-  // Shows the label and binds it to a countdown. Bind after starting that: a start drops listeners.
-  void Init(TimerHandler* handler);
+  TimerLabelHandler() : CountdownLabel(HearsFinish::kFromBinding) {}
 
- private:
-  void OnEnable() override;
-  void OnDisable() override;
-
-  QPointer<TimerHandler> handler_;
+  void Init(TimerHandler* handler);  // See Follow.
 };
 
 }  // namespace korvel

@@ -56,11 +56,12 @@ class RequestTest : public ServerTest {
     return Outcome();
   }
 
-  std::string Php(const QString& url, const std::optional<HttpFields>& form) {
+  std::string Php(const QString& url, const std::optional<HttpFields>& form, bool envelope = true) {
     const auto on_done = [this](const std::optional<Probe>& result, bool status, bool http_error) {
       outcomes.push_back(status ? std::to_string(result->n) : http_error ? "http" : "failed");
     };
-    ServerAccess::Instance->PhpRequest<Probe>(url, 30, on_done, /*show_loading=*/true, form);
+    ServerAccess::Instance->PhpRequest<Probe>(url, 30, on_done, /*show_loading=*/true, form,
+                                              envelope);
     return Outcome();
   }
 
@@ -260,6 +261,18 @@ TEST_F(RequestTest, TheLegacyScriptsGetTheIdentityAsFieldsAndAnswerInAnEnvelope)
   Php(probe, std::nullopt);
   EXPECT_EQ(server.Requests(kProbe).back().method, "GET");
   EXPECT_THAT(server.Requests(kProbe).back().fields, IsEmpty());
+}
+
+TEST_F(RequestTest, AScriptMayAnswerWithTheBareRecord) {
+  const std::pair<standin::Reply, std::string> cases[] = {
+      {{200, R"({"n":7})"}, "7"},      {{200, R"({"Status":false,"Result":{"n":7}})"}, "0"},
+      {{200, "null"}, "failed"},       {{200, "<html>"}, "failed"},
+      {{201, R"({"n":7})"}, "failed"}, {{500, R"({"n":7})"}, "failed"}};
+  Start();
+  for (const auto& [answer, outcome] : cases) {
+    server.Answer(kProbe, answer, 1);
+    EXPECT_EQ(Php(probe, HttpFields{}, /*envelope=*/false), outcome) << answer.body;
+  }
 }
 
 TEST_F(RequestTest, ADownloadNeedsAWholeFileFromTheWebInTime) {
