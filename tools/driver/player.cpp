@@ -122,9 +122,11 @@ void Player::Until(const QString& goal, const std::function<bool()>& reached,
       ("Waited in vain for " + goal + "\nOn screen: " + ToJson(driver_.Report())).toStdString());
 }
 
+// Looks for reachable buttons once, since each look walks the whole scene.
 bool Player::TapAny(const QStringList& buttons) {
-  return std::ranges::any_of(buttons,
-                             [&](const QString& button) { return driver_.Tap(button).isEmpty(); });
+  const std::vector<QString> reachable = driver_.Report().buttons;
+  const auto found = std::ranges::find_first_of(buttons, reachable);
+  return found != buttons.end() && driver_.Tap(*found).isEmpty();
 }
 
 bool Player::Sees(const QString& button) const {
