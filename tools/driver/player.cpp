@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "board/level/level_manager.h"
+#include "board/level_select/level_menu.h"
 #include "board/tutorial/learn_manager.h"
+#include "core/game/game_manager.h"
 #include "core/menus/menu_manager.h"
 #include "core/profile/profile.h"
 
@@ -18,18 +20,31 @@ bool IsOn(const QString& menu) {
   return top && top->ClassName() == menu;
 }
 
+// The arrow that turns the level select toward the page of the player's level, while it shows the
+// player's season.
+QString ArrowTowards(const GameProfileClass& progress) {
+  const LevelMenu* menu = LevelMenu::Instance;
+  if (!menu || GameManager::Instance->SelectedSeasonDb.SeasonId != progress.SeasonId) return {};
+  const int page = progress.LevelId / LevelMenu::kPageSize;
+  if (page == menu->Page()) return {};
+  return page > menu->Page() ? "NextLevelPage" : "PreviousLevelPage";
+}
+
 }  // namespace
 
 void Player::OpenCurrentLevel() {
   const GameProfileClass& progress = CurrentProfile().Game;
-  const QStringList way{QString("CallBtn#%1").arg(progress.LevelId),
-                        QString("SeasonClickBtn#%1").arg(progress.SeasonId),
-                        "NextMapBtn",
-                        "PlayGameBtn",
-                        "NewAccount",
-                        "OnRejectClick"};
+  const auto way = [&] {
+    return QStringList{QString("CallBtn#%1").arg(progress.LevelId),
+                       ArrowTowards(progress),
+                       QString("SeasonClickBtn#%1").arg(progress.SeasonId),
+                       "NextMapBtn",
+                       "PlayGameBtn",
+                       "NewAccount",
+                       "OnRejectClick"};
+  };
   Until(
-      "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(way); });
+      "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(way()); });
 }
 
 void Player::GetThroughLesson() {
@@ -107,9 +122,11 @@ void Player::Until(const QString& goal, const std::function<bool()>& reached,
       ("Waited in vain for " + goal + "\nOn screen: " + ToJson(driver_.Report())).toStdString());
 }
 
+// Looks for reachable buttons once, since each look walks the whole scene.
 bool Player::TapAny(const QStringList& buttons) {
-  return std::ranges::any_of(buttons,
-                             [&](const QString& button) { return driver_.Tap(button).isEmpty(); });
+  const std::vector<QString> reachable = driver_.Report().buttons;
+  const auto found = std::ranges::find_first_of(buttons, reachable);
+  return found != buttons.end() && driver_.Tap(*found).isEmpty();
 }
 
 bool Player::Sees(const QString& button) const {
