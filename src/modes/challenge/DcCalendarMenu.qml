@@ -140,12 +140,12 @@ Game.DcCalendarMenu {
             required property int goal
             readonly property real middle: x + width / 2
 
-            width: 108; height: 140
+            width: 104; height: 136
             handler: "AchivementBtn"
 
-            Picture { id: picture; width: parent.width; height: 135; transformOrigin: Item.Center }
+            Picture { id: picture; width: parent.width; height: 130; transformOrigin: Item.Center }
             Badge {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -12 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -4 }
                 height: 40
                 color: Theme.lapis
                 caption: String(medal.goal)
@@ -159,13 +159,29 @@ Game.DcCalendarMenu {
         goldIcon: goldMedal.icon
         achivementParticle: burst
         awardStage: stage
-        awardMedal: held
+        awardMedal: heldMedal
         infoLabel: info
         clips: clips
 
+        // The shelf the medals stand on.
+        Rectangle {
+            x: 64; y: 852; width: 592; height: 84
+            radius: 42
+            border { width: 3; color: Theme.saffron }
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.ivory }
+                GradientStop { position: 1; color: Theme.parchment }
+            }
+            Rectangle {
+                anchors { fill: parent; margins: 7 }
+                radius: height / 2
+                color: "transparent"
+                border { width: 2; color: Theme.turquoise }
+            }
+        }
         Row {
             id: shelf
-            x: (parent.width - width) / 2; y: 806
+            x: (parent.width - width) / 2; y: 808
             layoutDirection: Qt.RightToLeft
             spacing: 70
 
@@ -214,10 +230,17 @@ Game.DcCalendarMenu {
 
                 Rays { x: 40; y: 240; width: 640 }
                 Picture { source: "mascot/ruvik_cheer"; x: 170; y: 330; width: 380; height: 494 }
-                Picture {
+                Item {
                     id: held
-                    x: 118; y: 440; width: 180; height: 225
+                    x: 120; y: 430; width: 180; height: 225
                     transformOrigin: Item.Top
+
+                    Picture { id: heldMedal; anchors.fill: parent }
+                    Picture { source: "daily/fist"; x: 50; y: -40; width: 80; height: 80; rotation: -28 }
+                }
+                Ribbon {
+                    anchors.horizontalCenter: parent.horizontalCenter; y: 850; width: 340
+                    caption: ["مدال برنز", "مدال نقره", "مدال طلا"][Math.max(0, medals.awardedId)]
                 }
             }
         }

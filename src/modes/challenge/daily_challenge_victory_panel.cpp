@@ -81,7 +81,6 @@ Routine DailyChallengeVictoryPanel::StepAnimation() {
   }
   co_await Seconds(kBeforeFlight);
   if (coins_to_show_ != 0) {
-    CoinGetBasePos->setScale(0);  // The bundle itself takes off.
     CoinGetParticle->Fly(CoinGetBasePos, std::exchange(coins_to_show_, 0), kCoinPath);
   }
 }

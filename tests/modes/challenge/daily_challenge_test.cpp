@@ -102,9 +102,9 @@ TEST_F(DailyChallengeScenario, AThreeStepDayIsPlayedFromTheCalendar) {
   Shot("daily_step_points");
   Swipe("مه");
   WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
-  Wait(1.2);
+  Wait(2.1);
   Shot("daily_victory_star");
-  Wait(3);
+  Wait(4);
   Shot("daily_victory");
   EXPECT_EQ(Wallet(), coins + 6);
   Tap("BackFinishBtn");
@@ -240,6 +240,7 @@ TEST_F(DailyChallengeScenario, AMedalEarnedInAStepIsAwardedOnTheCalendar) {
   const QString greeting =
       Fa::FaConvertWithLine(Format(Text(Texts::DC_YouSuccess), Text(Texts::DC_Bronze), 90));
   WaitUntil([&] { return DialogText() == greeting; }, "the greeting");
+  Wait(1);
   Shot("daily_medal_greeting");
   EXPECT_EQ(Counter(), start + 6);
   Tap("OnOkClick");
