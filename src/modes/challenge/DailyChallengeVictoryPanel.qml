@@ -32,7 +32,7 @@ Game.DailyChallengeVictoryPanel {
 
         Rays { x: -20; y: 20; width: 760; opacity: 0.6 }
         Picture { id: mascot; source: "mascot/ruvik_cheer"; x: 225; y: 84; width: 270; height: 351; transformOrigin: Item.Bottom }
-        Panel { x: 60; y: 400; width: 600; height: 560 }
+        Panel { x: 60; y: 400; width: 600; height: 590 }
         Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: 362; width: 340 }
         Label { id: today; anchors.fill: ribbon; anchors { leftMargin: 28; rightMargin: 28 } heading: true; fontSize: 42; color: "white"; shadowColor: Qt.darker(Theme.pomegranate, 2) }
 
@@ -88,13 +88,13 @@ Game.DailyChallengeVictoryPanel {
 
         Item {
             id: coins
-            x: 290; y: 752; width: 140; height: 100
+            x: 290; y: 740; width: 140; height: 100
             scale: 0
 
             Picture { source: "ui/coin_pile"; anchors.fill: parent }
             Badge { id: amount; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -18 } height: 46; label.fontSize: 30 }
         }
-        PushButton { anchors.horizontalCenter: parent.horizontalCenter; y: 874; width: 300; handler: "BackFinishBtn"; icon: "icons/forward"; textId: "WellDone"; fontSize: 40; color: Theme.cypress }
+        PushButton { anchors.horizontalCenter: parent.horizontalCenter; y: 878; width: 300; handler: "BackFinishBtn"; icon: "icons/forward"; textId: "WellDone"; fontSize: 40; color: Theme.cypress }
     }
     CoinFlight { id: flight }
     Confetti { id: confetti; x: 160; y: 300; width: 400; count: 60; lifeTime: 2 }

@@ -12,6 +12,14 @@ Game.DcCalendarMenu {
 
     readonly property real cell: 80
     readonly property real gap: 6
+    // The weeks the month spans, five or six; a month of five sits in the middle of the sheet.
+    readonly property int weeks: {
+        let last = 0
+        for (let i = 0; i < cells.length; ++i)
+            if (cells[i].shown) last = i
+        return Math.ceil((last + 1) / 7)
+    }
+    readonly property real spare: (6 - weeks) * (cell + gap) / 2
 
     disableMenusUnderneath: true
     monthLabel: month
@@ -33,7 +41,7 @@ Game.DcCalendarMenu {
         IconButton { x: 14; y: -46; handler: "NextMonthBtn"; icon: "icons/forward"; color: Theme.turquoise }
 
         Row {
-            x: (sheet.width - width) / 2; y: 60
+            x: (sheet.width - width) / 2; y: 60 + calendar.spare
             layoutDirection: Qt.RightToLeft
             spacing: calendar.gap
 
@@ -44,7 +52,7 @@ Game.DcCalendarMenu {
         }
         Grid {
             id: grid
-            x: (sheet.width - width) / 2; y: 106
+            x: (sheet.width - width) / 2; y: 106 + calendar.spare
             columns: 7
             layoutDirection: Qt.RightToLeft
             spacing: calendar.gap
@@ -159,7 +167,7 @@ Game.DcCalendarMenu {
         goldIcon: goldMedal.icon
         achivementParticle: burst
         awardStage: stage
-        awardMedal: heldMedal
+        awardMedal: held
         infoLabel: info
         clips: clips
 
@@ -229,15 +237,15 @@ Game.DcCalendarMenu {
                 anchors.fill: parent
 
                 Rays { x: 40; y: 240; width: 640 }
-                Picture { source: "mascot/ruvik_cheer"; x: 170; y: 330; width: 380; height: 494 }
-                Item {
+                // The medal hangs from the mascot's fist, behind its sleeve.
+                Picture { id: mascot; source: "mascot/ruvik_medal"; x: 170; y: 330; width: 380; height: 494 }
+                Picture {
                     id: held
-                    x: 120; y: 430; width: 180; height: 225
+                    x: 117; y: 480; width: 200; height: 250
+                    rotation: 18
                     transformOrigin: Item.Top
-
-                    Picture { id: heldMedal; anchors.fill: parent }
-                    Picture { source: "daily/fist"; x: 50; y: -40; width: 80; height: 80; rotation: -28 }
                 }
+                Picture { source: "mascot/ruvik_medal_arm"; anchors.fill: mascot }
                 Ribbon {
                     anchors.horizontalCenter: parent.horizontalCenter; y: 850; width: 340
                     caption: ["مدال برنز", "مدال نقره", "مدال طلا"][Math.max(0, medals.awardedId)]
@@ -264,10 +272,10 @@ Game.DcCalendarMenu {
                 }
                 SequentialAnimation {
                     loops: 3
-                    NumberAnimation { target: held; property: "rotation"; to: -7; duration: 450; easing.type: Easing.InOutSine }
-                    NumberAnimation { target: held; property: "rotation"; to: 7; duration: 450; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: held; property: "rotation"; to: 11; duration: 450; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: held; property: "rotation"; to: 24; duration: 450; easing.type: Easing.InOutSine }
                 }
-                NumberAnimation { target: held; property: "rotation"; to: 0; duration: 250 }
+                NumberAnimation { target: held; property: "rotation"; to: 18; duration: 250 }
             }
             Clip {
                 name: "AwardEnd"

@@ -138,17 +138,21 @@ Routine DCAchivement::Award(int goal) {
   const QString message = Format(LanguageManager::GetText(Texts::DC_YouSuccess),
                                  LanguageManager::GetText(NameOf(goal)), PriceOfGoal(goal));
   ShowDialog({.message = Fa::FaConvertWithLine(message),
-              .on_close = Weak(this, [this, goal] { FinishAward(goal); }),
+              .on_close = Weak(this, &DCAchivement::FinishAward),
               .title = LanguageManager::GetText(Texts::Greeting)});
 }
 
-void DCAchivement::FinishAward(int goal) {
+void DCAchivement::FinishAward() {
+  if (awarded_id_ < 0) return;
+  const int goal = kGoals[std::exchange(awarded_id_, -1)];
   AwardStage->SetActive(false);
-  awarded_id_ = -1;
   emit changed();
   MenuManager::Instance->SetLockBack(false);
   CoinsIngamePanel::Instance->OnCoinValueChange(PriceOfGoal(goal), CurrentProfile().Wallet.Coin);
 }
+
+// Should the calendar go in the middle of an award, the keys and the prize are still given.
+void DCAchivement::OnDisable() { FinishAward(); }
 
 }  // namespace korvel
 

@@ -78,8 +78,9 @@ class DCAchivement : public Component {
   int CheckUI();
   void ShowIcons(int held_back_goal);
   Picture* IconOf(int goal) const;
+  void OnDisable() override;
   Routine Award(int goal);
-  void FinishAward(int goal);
+  void FinishAward();
 
   int awarded_id_ = -1;
 };
