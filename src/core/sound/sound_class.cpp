@@ -20,7 +20,7 @@ std::vector<SoundClass> EffectEntries() {
   using enum SoundEnum;
   return EntriesFor({DragMainChar, FinishLevel, Click, CorrectWord, HintSelect, RelaseMainChar,
                      Shuffle, ExtraWord, Chest, Hat, HatChange, ExtraPopUp, CoinGet, ExtraClaim,
-                     DuplicatedWord, Score});
+                     DuplicatedWord, Score, DailyPopup, DailyStarGet, DailyGetAchivment});
 }
 
 std::vector<SoundClass> MusicEntries() {

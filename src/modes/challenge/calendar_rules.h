@@ -14,8 +14,8 @@ inline constexpr int kCalendarCells = 42;  // Six weeks: a 31-day month may star
 // One cell of the month's grid, in reading order from the top right.
 struct CalendarCell {
   bool shown = false;
-  int day = 0;        // Of the Persian month.
-  int stars = 0;      // Earned on that day: 0 to 3.
+  int day = 0;    // Of the Persian month.
+  int stars = 0;  // Earned on that day: 0 to 3.
   bool today = false;
 };
 

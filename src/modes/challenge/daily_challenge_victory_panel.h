@@ -19,10 +19,18 @@ class DailyChallengeVictoryPanel : public Component {
   Q_PROPERTY(korvel::Label* coinAmount MEMBER CoinAmount REQUIRED)
   Q_PROPERTY(korvel::Label* todayText MEMBER TodayText REQUIRED)
   Q_PROPERTY(korvel::ClipPlayer* clips MEMBER Clips REQUIRED)
+  // The mark of the step just finished, over its place, grown in when the step counts.
+  Q_PROPERTY(QQuickItem* stepMark MEMBER StepMark REQUIRED)
+  // The glow over the star being won, and the stars it throws.
+  Q_PROPERTY(QQuickItem* starGlow MEMBER StarGlow REQUIRED)
+  Q_PROPERTY(korvel::Particles* starParticle MEMBER StarParticle REQUIRED)
+  Q_PROPERTY(int curentStep READ CurrentStep NOTIFY changed)
   Q_PROPERTY(int stepCount READ StepCount NOTIFY changed)
   // The marks shown: those of the steps before, then this step's too.
   Q_PROPERTY(int marksShown READ MarksShown NOTIFY changed)
   Q_PROPERTY(int starsShown READ StarsShown NOTIFY changed)
+  // Which of the day's stars this step wins, 0 to 2, or -1.
+  Q_PROPERTY(int starWon READ StarWon NOTIFY changed)
 
  public:
   // The panel of the board in play, made when first needed.
@@ -37,6 +45,10 @@ class DailyChallengeVictoryPanel : public Component {
   int StepCount() const { return step_count_; }
   int MarksShown() const { return marks_shown_; }
   int StarsShown() const { return stars_shown_; }
+  int CurrentStep() const { return CurentStep; }
+  int StarWon() const;
+  // The coins not yet handed to the counter.
+  int CoinsToShow() const { return coins_to_show_; }
 
   CoinFlight* CoinGetParticle = nullptr;
   QQuickItem* CoinGetBasePos = nullptr;
@@ -44,6 +56,9 @@ class DailyChallengeVictoryPanel : public Component {
   Label* CoinAmount = nullptr;
   Label* TodayText = nullptr;
   ClipPlayer* Clips = nullptr;
+  QQuickItem* StepMark = nullptr;
+  QQuickItem* StarGlow = nullptr;
+  Particles* StarParticle = nullptr;
   int CurentStep = 0;
   int CoinStep = 0;
 
@@ -52,6 +67,7 @@ class DailyChallengeVictoryPanel : public Component {
 
  private:
   Routine StepAnimation();
+  void ResetLook();
 
   int step_count_ = 0;
   int marks_shown_ = 0;

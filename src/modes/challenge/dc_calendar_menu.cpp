@@ -36,6 +36,7 @@ QDate DcCalendarMenu::Today() {
 
 QString DcCalendarMenu::TodayText() {
   const PersianDate today = ToPersian(Today());
+  // Shaped text runs from the left: the day comes first in reading, at the right.
   return MonthName(today.month) + ' ' + QString::number(today.day);
 }
 
@@ -44,7 +45,9 @@ void DcCalendarMenu::Active() {
   DcCalendarMenu& calendar = Get();
   calendar.Init();
   calendar.CheckShowLearn();
-  TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/false, /*online_shop=*/false);
+  // The counter is shown, for the medals' prizes to be seen arriving.
+  TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/true, /*online_shop=*/false);
+  if (calendar.AchivementHelper) calendar.AchivementHelper->Active();
 }
 
 void DcCalendarMenu::Init() {
@@ -58,7 +61,8 @@ void DcCalendarMenu::Init() {
 void DcCalendarMenu::LoadCalendar(int add_month) {
   const QDate shown = AddPersianMonths(Today(), add_month);
   const PersianDate month = ToPersian(shown);
-  MonthLabel->SetText(MonthName(month.month) + ' ' + QString::number(month.year));
+  // The month first in reading, at the right, and then the year.
+  MonthLabel->SetText(QString::number(month.year) + ' ' + MonthName(month.month));
   cells_.clear();
   for (const CalendarCell& cell :
        MonthCells(Today(), add_month, DCManager::LoadMonthLog(month.year, month.month))) {
@@ -88,6 +92,10 @@ void DcCalendarMenu::PlayTodayEventBtn() {
 }
 
 void DcCalendarMenu::OnBackPressed() { AskHub(Hub().show_main_menu); }
+
+void DcCalendarMenu::HomeBtn() {
+  if (!MenuManager::Instance->LockBack()) OnBackPressed();
+}
 
 void DcCalendarMenu::CheckShowLearn() {
   if (StorageManager::Load(StorageManager::DcStartState, 0) == kWelcomed) return;

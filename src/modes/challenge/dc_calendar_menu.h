@@ -37,6 +37,8 @@ class DcCalendarMenu : public SimpleMenu<DcCalendarMenu> {
   Q_INVOKABLE void NextMonthBtn();
   Q_INVOKABLE void PastMonthBtn();
   Q_INVOKABLE void PlayTodayEventBtn();
+  // Back to the main menu, unless the calendar is locked.
+  Q_INVOKABLE void HomeBtn();
   void OnBackPressed() override;
 
   const QVariantList& Cells() const { return cells_; }

@@ -14,26 +14,31 @@ Game.StepBoardView {
     dcSection: section
     startingHelp: legend
 
+    // Between the coin counter and the leave button, where a level's title would be.
     Item {
         id: section
-        x: 262; y: 24; width: 236; height: 60
+        x: 300; y: 28; width: 196; height: 60
 
-        ProgressBar { id: bar; anchors.fill: parent; color: Theme.saffron }
-        Label { id: points; anchors.fill: parent; anchors.margins: 10; fontSize: 28; color: "white"; latinDigits: false }
+        ProgressBar { id: bar; x: 26; width: parent.width - 26; height: 56; anchors.verticalCenter: parent.verticalCenter; color: Theme.saffron }
+        Label { id: points; x: 60; width: parent.width - 74; height: parent.height; fontSize: 30; color: "white"; shadowColor: Theme.night; latinDigits: false }
+        // The goal, at the end the bar fills towards.
+        Picture { source: "ui/rating_star"; x: -4; y: -2; width: 64; height: 64 }
     }
 
     Game.StepLegend {
         id: legend
-        x: 90; y: 170; width: 540; height: 430
+        x: 60; y: 168; width: 600; height: 440
         visible: false
         description: help
 
-        Panel { anchors.fill: parent }
-        Label { id: help; x: 40; y: 40; width: parent.width - 80; height: 60; fontSize: 30 }
+        Panel { anchors.fill: parent; cornerSize: 64 }
+        Label { id: help; x: 56; y: 34; width: parent.width - 112; height: 56; fontSize: 30 }
+        Picture { source: "ui/divider"; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: 440; height: 30 }
         Column {
             id: rows
-            x: 40; y: 124; width: parent.width - 80
-            spacing: 18
+            x: 56; width: parent.width - 112
+            y: 120 + (parent.height - 150 - height) / 2
+            spacing: 16
 
             Repeater {
                 model: legend.rows
@@ -41,7 +46,7 @@ Game.StepBoardView {
                 Item {
                     required property var modelData
                     width: rows.width
-                    height: 56
+                    height: 60
 
                     Row {
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -50,15 +55,14 @@ Game.StepBoardView {
 
                         Repeater {
                             model: modelData.letters
-                            Picture { source: "board/tile_filled"; width: 48; height: 48 }
+                            Picture { source: "board/tile_filled"; width: 52; height: 52 }
                         }
                     }
-                    Label {
+                    Badge {
                         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                        width: 150; height: 48
-                        fontSize: 30
-                        color: Theme.pomegranate
-                        text: modelData.points
+                        height: 50
+                        label.text: modelData.points
+                        label.fontSize: 28
                     }
                 }
             }

@@ -1,9 +1,9 @@
 #include "modes/steps/challenge_level_manager.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/profile/profile.h"
 #include "core/profile/soomla_access.h"
 #include "core/profile/storage_manager.h"
-#include "core/profile/profile.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "core/text/language_manager.h"
@@ -24,7 +24,8 @@ void ChallengeLevelManager::StartCurlevel(ChallengeManager& manager, DCStepClass
   IsDC = is_dc;
   PlayMusic(SoundEnum::GameMusic);
   const std::vector<int>& thresholds = manager.TodayChallange.stps;
-  if (is_dc) step.PointStep = manager.CurStepId < std::ssize(thresholds) ? thresholds[manager.CurStepId] : 0;
+  if (is_dc)
+    step.PointStep = manager.CurStepId < std::ssize(thresholds) ? thresholds[manager.CurStepId] : 0;
   step.BaseWordLength = ShortestWordLength(step.Data.Words);
   CurManager = &manager;
   CurStepInfo = std::move(step);
