@@ -22,13 +22,17 @@ PersianDate ToPersian(QDate date) {
   return {parts.year, parts.month, parts.day};
 }
 
-QDate FromPersian(PersianDate date) { return Persian().dateFromParts(date.year, date.month, date.day); }
+QDate FromPersian(PersianDate date) {
+  return Persian().dateFromParts(date.year, date.month, date.day);
+}
 
 int DaysInPersianMonth(int year, int month) { return Persian().daysInMonth(month, year); }
 
 QDate AddPersianMonths(QDate date, int months) { return date.addMonths(months, Persian()); }
 
-int PersianWeekColumn(QDate date) { return (date.dayOfWeek() - kSaturday + kDaysInWeek) % kDaysInWeek; }
+int PersianWeekColumn(QDate date) {
+  return (date.dayOfWeek() - kSaturday + kDaysInWeek) % kDaysInWeek;
+}
 
 QString DailyChallengeMonthKey(PersianDate date) {
   return StorageManager::DcLogPrefix + QString("%1-%2").arg(date.year).arg(date.month);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/time/persian_calendar.h"
+#include "modes/steps/steps.h"
 
 namespace korvel {
 
@@ -28,10 +29,9 @@ std::vector<CalendarCell> MonthCells(QDate today, int months_from_today,
   return cells;
 }
 
-int TodayPanelStars(int steps_done) {
-  if (steps_done >= 5) return 3;
-  if (steps_done >= 3) return 2;
-  return steps_done >= 1 ? 1 : 0;
+int TodayPanelStars(int steps_done, int step_count) {
+  if (steps_done <= 0 || step_count <= 0) return 0;
+  return DayStars(std::min(steps_done, step_count) - 1, step_count);
 }
 
 }  // namespace korvel

@@ -14,8 +14,8 @@ inline constexpr int kCalendarCells = 42;  // Six weeks: a 31-day month may star
 // One cell of the month's grid, in reading order from the top right.
 struct CalendarCell {
   bool shown = false;
-  int day = 0;        // Of the Persian month.
-  int stars = 0;      // Earned on that day: 0 to 3.
+  int day = 0;    // Of the Persian month.
+  int stars = 0;  // Earned on that day: 0 to 3.
   bool today = false;
 };
 
@@ -24,8 +24,8 @@ struct CalendarCell {
 std::vector<CalendarCell> MonthCells(QDate today, int months_from_today,
                                      const std::vector<DCDayLogModel>& days);
 
-// The stars of today's panel after that many finished steps: one from the first, two from the
-// third and three at the fifth.
-int TodayPanelStars(int steps_done);
+// The stars of today's panels after that many of the day's `step_count` steps: those of the last
+// step finished, none before the first.
+int TodayPanelStars(int steps_done, int step_count);
 
 }  // namespace korvel

@@ -22,14 +22,14 @@ DailyChallengeVictoryPanel& DailyChallengeVictoryPanel::Get() {
 }
 
 void DailyChallengeVictoryPanel::PopUpDailyChallengeVictory(int step, int coin,
-                                                             const QString& today_text) {
+                                                            const QString& today_text) {
   TodayText->SetText(today_text);
   CurentStep = step;
   CoinStep = coin;
   coins_to_show_ = coin;
   step_count_ = static_cast<int>(DCManager::Instance->TodayChallange.stps.size());
   marks_shown_ = step - 1;
-  stars_shown_ = TodayPanelStars(step - 1);
+  stars_shown_ = TodayPanelStars(step - 1, step_count_);
   emit changed();
   CoinAmount->SetText('+' + QString::number(coin));
   SetActive(true);
@@ -43,9 +43,9 @@ Routine DailyChallengeVictoryPanel::StepAnimation() {
   marks_shown_ = CurentStep;
   emit changed();
   co_await Seconds(kMarkTime);
-  if (TodayPanelStars(CurentStep) > stars_shown_) {
+  if (TodayPanelStars(CurentStep, step_count_) > stars_shown_) {
     PlayEffect(SoundEnum::DailyStarGet);
-    stars_shown_ = TodayPanelStars(CurentStep);
+    stars_shown_ = TodayPanelStars(CurentStep, step_count_);
     emit changed();
     co_await Seconds(kStarTime);
   }

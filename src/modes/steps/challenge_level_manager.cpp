@@ -1,9 +1,9 @@
 #include "modes/steps/challenge_level_manager.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/profile/profile.h"
 #include "core/profile/soomla_access.h"
 #include "core/profile/storage_manager.h"
-#include "core/profile/profile.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "core/text/language_manager.h"
@@ -24,7 +24,8 @@ void ChallengeLevelManager::StartCurlevel(ChallengeManager& manager, DCStepClass
   IsDC = is_dc;
   PlayMusic(SoundEnum::GameMusic);
   const std::vector<int>& thresholds = manager.TodayChallange.stps;
-  if (is_dc) step.PointStep = manager.CurStepId < std::ssize(thresholds) ? thresholds[manager.CurStepId] : 0;
+  if (is_dc)
+    step.PointStep = manager.CurStepId < std::ssize(thresholds) ? thresholds[manager.CurStepId] : 0;
   step.BaseWordLength = ShortestWordLength(step.Data.Words);
   CurManager = &manager;
   CurStepInfo = std::move(step);
@@ -206,11 +207,12 @@ void ChallengeLevelManager::OnStepFinish() {
 
 void ChallengeLevelManager::OnHintIns() {
   if (Board().LevelFinished) return;
+  // Nothing left to show costs nothing, and asks for no coins either.
+  if (!FindAnHintWord(CurDay().Log, CurDay().HintLog.Log)) return;
   SoomlaAccess::RefreshUserProfile();
   if (CurrentProfile().Wallet.Coin < PlateName) {
     return LevelManager::OnCoinNotEnough(/*is_online=*/false);
   }
-  if (!FindAnHintWord(CurDay().Log, CurDay().HintLog.Log)) return;
 
   LevelManager& board = Board();
   // The coins and the letter they bought are saved together.
@@ -251,8 +253,11 @@ void ChallengeLevelManager::AddHintWordToPattern(const QString& hint_word, int h
 
 void ChallengeLevelManager::SaveHintLog(std::vector<DCHintWordLogClass>& hint_log,
                                         const std::function<void()>& save, bool save_word) {
-  if (!hint_log.empty() && hint_log.back().WordId == CacheHintWordId) {
-    hint_log.back().Depth += 1;
+  // A word keeps one entry, wherever it stands in the log, so that the search never offers the
+  // same letter twice.
+  const auto hinted = std::ranges::find(hint_log, CacheHintWordId, &DCHintWordLogClass::WordId);
+  if (hinted != hint_log.end()) {
+    hinted->Depth = CacheHintWordDepth;
   } else {
     const std::vector<QString>& words = Board().CurDesign.Words;
     const bool known = CacheHintWordId >= 0 && CacheHintWordId < std::ssize(words);

@@ -9,8 +9,8 @@ namespace korvel {
 
 // The letters and answers of one step, as the server sends them.
 struct ChallangeModel {
-  QString MainWord;      // All the letters of the wheel.
-  QString FirstShuffle;  // Their first order; may be empty.
+  QString MainWord;            // All the letters of the wheel.
+  QString FirstShuffle;        // Their first order; may be empty.
   std::vector<QString> Words;  // The answers, in the server's order, which the hints follow.
   bool PlayVoice = false;
   KORVEL_RECORD(ChallangeModel, MainWord, FirstShuffle, Words, PlayVoice)
