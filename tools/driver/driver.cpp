@@ -137,6 +137,12 @@ void LayOut(QQuickItem* item) {
 
 }  // namespace
 
+QString DrawnText(const QString& text) {
+  Label label;
+  label.SetText(text);
+  return AsDrawn(label);
+}
+
 Driver::Driver(SessionOptions options) : session_(Stepped(std::move(options))) {
   QQuickWindow& window = Stage::Get().Window();
   window.installEventFilter(this);

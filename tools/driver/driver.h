@@ -27,6 +27,9 @@ struct DriverReport {
   KORVEL_RECORD(DriverReport, error, menu, buttons, fields, coins, words, found, texts)
 };
 
+// `text`, already shaped, as a label draws it and the report gives it.
+QString DrawnText(const QString& text);
+
 // Plays the real game on the stepped clock, through real pointer and key events. An action returns
 // why it could not be done, or an empty text.
 class Driver : public QObject {

@@ -1,58 +1,338 @@
+#include <nlohmann/json.hpp>
+
+#include "board/level/level_manager.h"
+#include "core/chrome/loading_panel.h"
+#include "core/profile/storage_manager.h"
+#include "core/text/fa.h"
+#include "modes/challenge/calendar_rules.h"
+#include "modes/challenge/daily_challenge_victory_panel.h"
+#include "modes/challenge/dc_calendar_menu.h"
 #include "modes/challenge/dc_manager.h"
 #include "support/game_test.h"
 
 namespace korvel {
 namespace {
 
-// A day of three steps, each ended by its first two answers.
-constexpr char kThreeStepDay[] = R"({
-  "Id": 20400, "Date": "2025-11-08", "Ts": 1762560000, "stps": [35, 40, 45],
+using testing::Contains;
+using testing::Not;
+
+constexpr char kScript[] = "/korvel/game/1/cafeBazaar/dcGame.php";
+constexpr char kEsfandLog[] = "dc-1403-12";
+constexpr char kFarvardinLog[] = "dc-1404-1";
+
+// 30 Esfand 1403, the last day of a leap year: three steps, the first two ended by two answers
+// each and the third by three.
+constexpr char kLastDayOfTheYear[] = R"({
+  "Id": 20167, "Date": "2025-03-20", "Ts": 1742428800, "stps": [35, 40, 60],
   "D": {"Data": [
     {"MainWord": "ماهی", "FirstShuffle": "هایم", "Words": ["مه", "ماه", "ماهی"], "PlayVoice": false},
     {"MainWord": "درخت", "FirstShuffle": "تخرد", "Words": ["در", "درخت", "رخت"], "PlayVoice": false},
-    {"MainWord": "آسمان", "FirstShuffle": "نامسآ", "Words": ["آس", "آسمان", "نام", "ماس"], "PlayVoice": false}
+    {"MainWord": "نامه", "FirstShuffle": "مناه", "Words": ["آهن", "ماه", "نام", "نامه"], "PlayVoice": false}
+  ]}})";
+// Nowruz, the next day.
+constexpr char kNowruz[] = R"({
+  "Id": 20168, "Date": "2025-03-21", "Ts": 1742515200, "stps": [35],
+  "D": {"Data": [
+    {"MainWord": "برگ", "FirstShuffle": "ربگ", "Words": ["رگ", "برگ"], "PlayVoice": false}
   ]}})";
 
 class DailyChallengeScenario : public GameTest {
  protected:
-  void GivenPlayerPastTheUnlock() {
-    GivenProfile([](Profile& profile) {
-      profile.Game.SeasonId = 4;
-      profile.Game.LevelId = 0;
+  void GivenPlayerPastTheUnlock(int coins = 500) {
+    GivenProfile([&](Profile& profile) {
+      profile.Game.SeasonId = 3;
+      profile.Game.LevelId = 5;
+      profile.Wallet.Coin = coins;
     });
   }
 
+  // From the main menu, past the welcome on the first visit.
   void OpenCalendar() {
     Tap("DailyChallangeBtnClick");
     WaitForMenu("DcCalendarMenu");
+    if (StorageManager::Load(StorageManager::DcStartState, 0) != 2) return;
+    Wait(3.5);
+    if (DialogText() != Text(Texts::DC_DailyInfo)) return;
+    Shot("daily_welcome");
+    Tap("OnOkClick");
+    WaitForMenu("DcCalendarMenu");
+  }
+
+  void PlayStep() {
+    Tap("PlayTodayEventBtn");
+    WaitUntil([&] { return CanTap("ShuffleChars") && Now().menu == "LevelManager"; }, "the step");
+  }
+
+  // Of today's cell on the calendar.
+  static int TodayStars() {
+    for (const QVariant& cell : DcCalendarMenu::Get().Cells()) {
+      const QVariantMap values = cell.toMap();
+      if (values["today"].toBool()) return values["stars"].toInt();
+    }
+    ADD_FAILURE() << "No cell is today";
+    return -1;
+  }
+
+  static std::optional<DCLogMonthModel> MonthLog(const QString& key) {
+    if (!StorageManager::HasKey(key)) return std::nullopt;
+    return FromJson<DCLogMonthModel>(StorageManager::Decode(key, QString()));
+  }
+
+  static int LoggedStars(const QString& key, const QString& date) {
+    const std::optional<DCLogMonthModel> month = MonthLog(key);
+    if (!month) return 0;
+    const auto day = std::ranges::find(month->Days, date, &DCDayLogModel::Date);
+    return day == month->Days.end() ? 0 : day->StarCount;
+  }
+
+  // Of the step on the board: every letter that a hint has shown, word by word.
+  static std::map<QString, int> ShownLetters() {
+    std::map<QString, int> shown;
+    for (const DCsolvedTileClass& row : Board().PatternDraw->ActiveWords) {
+      const int letters = static_cast<int>(std::ranges::count_if(
+          row.Tiles, [](const Tile* tile) { return !tile->IsHintable() && !tile->Fill; }));
+      if (letters > 0) shown[row.Word] = letters;
+    }
+    return shown;
   }
 };
 
-TEST_F(DailyChallengeScenario, AThreeStepDayIsPlayedFromTheCalendar) {
+TEST_F(DailyChallengeScenario, AFailedRequestOrAnUnusableDayEndsInADialogAndLosesNothing) {
+  GivenProfile([](Profile& profile) {
+    profile.Game.SeasonId = 3;
+    profile.Game.LevelId = 5;
+    profile.Part<DCLogClass>().CurDay = {.Id = 20167, .CurStepId = 1, .Log = {0}};
+    StorageManager::Save(StorageManager::DcStartState, 2);
+    SaveDCLog(kEsfandLog, {.StarCount = 1, .Days = {{.StarCount = 1, .Date = "2025-03-20"}}});
+  });
+  Start();
+  const QString saved_day = StorageManager::Load(StorageManager::DcCurDay, QString());
+  const QString saved_month = StorageManager::Decode(kEsfandLog, QString());
+  const int coins = CurrentProfile().Wallet.Coin;
+
+  const auto day_with = [](const std::function<void(nlohmann::ordered_json&)>& change) {
+    auto day = nlohmann::ordered_json::parse(kLastDayOfTheYear);
+    change(day);
+    return day.dump();
+  };
+  using Json = nlohmann::ordered_json;
+  const struct {
+    const char* what;
+    std::function<void(standin::StandIn&)> fault;
+    Texts message;
+    bool no_internet = false;  // The dialog without a connection, which has a text of its own.
+  } cases[] = {
+      {"an empty reply",
+       [](auto& s) {
+         s.Answer(kScript, {200, ""});
+       },
+       Texts::AnErrorOccurred},
+      {"a reply cut short", [](auto& s) { s.CutBodyShort(kScript); }, Texts::ConnectionError, true},
+      {"a reply that is not JSON",
+       [](auto& s) {
+         s.Answer(kScript, {200, "<html>"});
+       },
+       Texts::AnErrorOccurred},
+      {"a server error",
+       [](auto& s) {
+         s.Answer(kScript, {500, "{}"});
+       },
+       Texts::AnErrorOccurred},
+      {"a refusal",
+       [](auto& s) {
+         s.Answer(kScript, {200, R"({"Status":false,"Result":null,"Error":"no"})"});
+       },
+       Texts::AnErrorOccurred},
+      {"a lost connection", [](auto& s) { s.DropConnection(kScript); }, Texts::ConnectionError,
+       true},
+      {"a day without steps",
+       [&](auto& s) {
+         s.SetDailyChallenge(day_with([](Json& day) {
+           day["D"]["Data"] = Json::array();
+           day["stps"] = Json::array();
+         }));
+       },
+       Texts::DC_DcNotAvailable},
+      {"a step without words",
+       [&](auto& s) {
+         s.SetDailyChallenge(
+             day_with([](Json& day) { day["D"]["Data"][1]["Words"] = Json::array(); }));
+       },
+       Texts::DC_DcNotAvailable},
+      {"a step without letters",
+       [&](auto& s) {
+         s.SetDailyChallenge(day_with([](Json& day) { day["D"]["Data"][2]["MainWord"] = ""; }));
+       },
+       Texts::DC_DcNotAvailable},
+      {"more thresholds than designs",
+       [&](auto& s) {
+         s.SetDailyChallenge(day_with([](Json& day) { day["stps"].push_back(15); }));
+       },
+       Texts::DC_DcNotAvailable},
+      {"a date that does not parse",
+       [&](auto& s) {
+         s.SetDailyChallenge(day_with([](Json& day) { day["Date"] = "1403/12/30"; }));
+       },
+       Texts::DC_DcNotAvailable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fault(StandIn());
+    Tap("DailyChallangeBtnClick");
+    WaitForMenu("MessageMenu");
+    const auto expect_dialog = [&] {
+      if (c.no_internet) {
+        EXPECT_THAT(Now().texts, Contains(DrawnText(Text(Texts::MsgMenu_CheckInternet))));
+      } else {
+        EXPECT_EQ(DialogText(), Text(c.message));
+      }
+    };
+    expect_dialog();
+    EXPECT_FALSE(LoadingPanel::Instance->Running());
+    // A failed request may be tried again, and is, while it keeps failing.
+    if (c.message != Texts::DC_DcNotAvailable) {
+      EXPECT_THAT(Now().buttons, testing::IsSupersetOf({"OnOkClick", "OnCancelClick"}));
+      Tap("OnOkClick");
+      WaitForMenu("MessageMenu");
+      expect_dialog();
+      Tap("OnCancelClick");
+    } else {
+      Tap("OnOkClick");
+    }
+    WaitForMenu("MainMenu");
+    EXPECT_FALSE(LoadingPanel::Instance->Running());
+    EXPECT_EQ(StorageManager::Load(StorageManager::DcCurDay, QString()), saved_day);
+    EXPECT_EQ(StorageManager::Decode(kEsfandLog, QString()), saved_month);
+    EXPECT_EQ(CurrentProfile().Wallet.Coin, coins);
+    StandIn().ClearFaults();
+    StandIn().SetDailyChallenge("");
+  }
+
+  // Once the server answers again, retrying brings the step that was left.
+  StandIn().DropConnection(kScript);
+  Tap("DailyChallangeBtnClick");
+  WaitForMenu("MessageMenu");
+  StandIn().ClearFaults();
+  StandIn().SetDailyChallenge(kLastDayOfTheYear);
+  Tap("OnOkClick");
+  WaitForMenu("DcCalendarMenu");
+  EXPECT_EQ(DcCalendarMenu::Get().StepsDone(), 1);
+  EXPECT_EQ(TodayStars(), 1);
+  EXPECT_FALSE(LoadingPanel::Instance->Running());
+}
+
+TEST_F(DailyChallengeScenario, ADayIsPlayedStepByStepAndTheNextDayStartsAnew) {
   GivenPlayerPastTheUnlock();
   Start();
-  StandIn().SetDailyChallenge(kThreeStepDay);
+  StandIn().SetDailyChallenge(kLastDayOfTheYear);
   OpenCalendar();
-  Wait(3.5);
-  Shot("daily_welcome");
-  EXPECT_EQ(DialogText(), Text(Texts::DC_DailyInfo));
-  Tap("OnOkClick");
-  Wait(1);
   Shot("daily_calendar");
+  const QString last_day = DrawnText(DcCalendarMenu::TodayText());
+  EXPECT_EQ(last_day, DrawnText(Fa::faConvert("اسفند") + " 30"));
+  EXPECT_THAT(Now().texts, Contains(last_day));
+  EXPECT_THAT(Now().texts, Contains(DrawnText(Fa::faConvert("اسفند") + " 1403")));
+  EXPECT_EQ(TodayStars(), 0);
+  int coins = CurrentProfile().Wallet.Coin;
 
-  const int coins = CurrentProfile().Wallet.Coin;
-  Tap("PlayTodayEventBtn");
-  WaitUntil([&] { return CanTap("ShuffleChars"); }, "the step");
-  Wait(1.5);
+  // The first step is left half way: a word found, a letter hinted, and the game closed.
+  PlayStep();
   Shot("daily_step");
+  EXPECT_THAT(Now().texts, Contains(DrawnText("0/35")));
   Swipe("ماه");
-  Swipe("مه");
+  WaitUntil([&] { return std::ranges::count(Now().texts, DrawnText("20/35")) > 0; }, "20 points");
+  Tap("Hint");
+  Wait(1);
+  coins -= LevelManager::HintPrice;
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, coins);
+  const std::map<QString, int> hinted = {{"مه", 1}};  // The first word not found, in order.
+  EXPECT_EQ(ShownLetters(), hinted);
+  Stop();
+  Start();
+  StandIn().SetDailyChallenge(kLastDayOfTheYear);  // Still the same day.
+  OpenCalendar();
+  PlayStep();
+  EXPECT_THAT(Now().found, testing::ElementsAre("ماه"));
+  EXPECT_THAT(Now().texts, Contains(DrawnText("20/35")));
+  EXPECT_EQ(ShownLetters(), hinted);
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, coins);
+
+  // Each step ends in its panel, with its prize and the day's stars, which the calendar then
+  // shows on today.
+  const struct {
+    std::vector<QString> words;
+    const char* points;
+    int prize;
+    int stars;
+  } steps[] = {{{"مه"}, "35/35", 6, 1},
+               {{"در", "درخت"}, "40/40", 9, 1},
+               {{"آهن", "ماه", "نام"}, "60/60", 12, 3}};
+  for (int step = 0; step < std::ssize(steps); ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step + 1);
+    if (step > 0) PlayStep();
+    for (const QString& word : steps[step].words) Swipe(word);
+    WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
+    Wait(3);
+    if (step == 0) Shot("daily_victory");
+    coins += steps[step].prize;
+    EXPECT_EQ(CurrentProfile().Wallet.Coin, coins);
+    WaitUntil([&] { return Now().coins == coins; }, "the prize on the counter");
+    EXPECT_THAT(Now().texts, Contains(DrawnText(steps[step].points)));
+    EXPECT_THAT(Now().texts, Contains(DrawnText('+' + QString::number(steps[step].prize))));
+    EXPECT_THAT(Now().texts, Contains(last_day));
+    EXPECT_EQ(DailyChallengeVictoryPanel::Get().StarsShown(), steps[step].stars);
+    EXPECT_EQ(DailyChallengeVictoryPanel::Get().MarksShown(), step + 1);
+    Tap("BackFinishBtn");
+    if (step + 1 < std::ssize(steps)) {
+      WaitUntil([&] { return CanTap("ShuffleChars"); }, "the next step");
+      Tap("MakeSureExitDuringGame");
+      Tap("AbandonBtn");
+    }
+    WaitForMenu("DcCalendarMenu");
+    EXPECT_EQ(TodayStars(), steps[step].stars);
+    EXPECT_EQ(DcCalendarMenu::Get().StepsDone(), step + 1);
+    EXPECT_EQ(DcCalendarMenu::Get().TodayStars(), steps[step].stars);
+    EXPECT_EQ(LoggedStars(kEsfandLog, "2025-03-20"), steps[step].stars);
+  }
+  EXPECT_EQ(MonthLog(kEsfandLog)->StarCount, 2);
+  EXPECT_FALSE(DcCalendarMenu::Get().StepLeft());
+  Tap("PlayTodayEventBtn");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::DC_EndToday));
+  Tap("OnOkClick");
+  WaitForMenu("DcCalendarMenu");
+
+  // The game is opened again on the next Tehran day, the first of another month and another
+  // year, which has a log of its own.
+  Stop();
+  Start();
+  StandIn().SetDailyChallenge(kNowruz);
+  OpenCalendar();
+  EXPECT_THAT(Now().texts, Contains(DrawnText(Fa::faConvert("فروردین") + " 1")));
+  EXPECT_EQ(TodayStars(), 0);
+  EXPECT_EQ(DcCalendarMenu::Get().StepsDone(), 0);
+  EXPECT_TRUE(DcCalendarMenu::Get().StepLeft());
+  PlayStep();
+  EXPECT_THAT(Now().words, testing::ElementsAre("رگ", "برگ"));
+  EXPECT_THAT(Now().found, testing::IsEmpty());
+  EXPECT_THAT(Now().texts, Contains(DrawnText("0/35")));
+  Swipe("رگ");
+  Swipe("برگ");
   WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
-  Wait(3);
-  Shot("daily_victory");
   EXPECT_EQ(CurrentProfile().Wallet.Coin, coins + 6);
   Tap("BackFinishBtn");
-  WaitUntil([&] { return CanTap("ShuffleChars"); }, "the second step");
+  WaitForMenu("DcCalendarMenu");
+  EXPECT_EQ(TodayStars(), 3);  // The day's only step is its last.
+  EXPECT_EQ(LoggedStars(kFarvardinLog, "2025-03-21"), 3);
+  EXPECT_EQ(MonthLog(kFarvardinLog)->StarCount, 1);
+  EXPECT_EQ(LoggedStars(kEsfandLog, "2025-03-20"), 3);
+  EXPECT_EQ(MonthLog(kEsfandLog)->StarCount, 2);
+
+  Tap("PastMonthBtn");
+  const std::vector<CalendarCell> esfand =
+      MonthCells(QDate(2025, 3, 21), -1, DCManager::LoadMonthLog(1403, 12));
+  EXPECT_EQ(esfand[4 + 29].stars, 3);
+  EXPECT_EQ(DcCalendarMenu::Get().Cells()[4 + 29].toMap()["stars"].toInt(), 3);
+  EXPECT_THAT(Now().texts, Contains(DrawnText(Fa::faConvert("اسفند") + " 1403")));
 }
 
 }  // namespace
