@@ -8,7 +8,9 @@
 #include "modes/challenge/daily_challenge_victory_panel.h"
 #include "modes/challenge/dc_calendar_menu.h"
 #include "modes/challenge/dc_manager.h"
+#include "support/error_log.h"
 #include "support/game_test.h"
+#include "support/reports.h"
 
 namespace korvel {
 namespace {
@@ -333,6 +335,51 @@ TEST_F(DailyChallengeScenario, ADayIsPlayedStepByStepAndTheNextDayStartsAnew) {
   EXPECT_EQ(esfand[4 + 29].stars, 3);
   EXPECT_EQ(DcCalendarMenu::Get().Cells()[4 + 29].toMap()["stars"].toInt(), 3);
   EXPECT_THAT(Now().texts, Contains(DrawnText(Fa::faConvert("اسفند") + " 1403")));
+}
+
+TEST_F(DailyChallengeScenario, TheAccessValueGoesToTheScriptAloneAndAWrongOneIsRefused) {
+  ShareStandIn();  // With the label of the settings.
+  const QString label = options.settings.DcLabel;
+  const QString wrong_label = "not-" + label;
+  GivenPlayerPastTheUnlock();
+  const ErrorLog log;
+  StandIn().RecordRequests();
+
+  options.settings.DcLabel = wrong_label;
+  Start();
+  Tap("DailyChallangeBtnClick");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::AnErrorOccurred));
+  Tap("OnCancelClick");
+  QStringList seen = analytics->design_events;
+
+  // The right one, through replies that fail in every way, and one that works.
+  options.settings.DcLabel = label;
+  Start();
+  StandIn().Answer(kScript, {200, "<html>"}, 1);
+  StandIn().Answer(kScript, {200, R"({"Status":true,"Result":{"Id":1},"Error":""})"}, 1);
+  StandIn().CutBodyShort(kScript, 1);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Tap("DailyChallangeBtnClick");
+    WaitForMenu("MessageMenu");
+    Tap(CanTap("OnCancelClick") ? "OnCancelClick" : "OnOkClick");
+    WaitForMenu("MainMenu");
+  }
+  OpenCalendar();
+
+  const std::vector<standin::Request> sent = StandIn().Requests(kScript);
+  ASSERT_GE(sent.size(), 4);
+  EXPECT_EQ(sent.front().Field("auth"), wrong_label.toStdString());
+  for (size_t i = 1; i < sent.size(); ++i) EXPECT_EQ(sent[i].Field("auth"), label.toStdString());
+  seen += analytics->design_events;
+  for (const auto& error : analytics->errors) seen += error.message;
+  seen += TakeReports();
+  seen += log.Lines();
+  seen += ToJson(Now());
+  for (const QString& text : seen) {
+    EXPECT_FALSE(text.contains(label)) << text.toStdString();
+    EXPECT_FALSE(text.contains(wrong_label)) << text.toStdString();
+  }
 }
 
 }  // namespace
