@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "board/level/design_rules.h"
 #include "board/level/level_manager.h"
 #include "core/chrome/loading_panel.h"
 #include "core/profile/storage_manager.h"
@@ -50,11 +51,12 @@ class DailyChallengeScenario : public GameTest {
 
   // From the main menu, past the welcome on the first visit.
   void OpenCalendar() {
+    const bool welcomed = StorageManager::Load(StorageManager::DcStartState, 0) == 2;
     Tap("DailyChallangeBtnClick");
     WaitForMenu("DcCalendarMenu");
-    if (StorageManager::Load(StorageManager::DcStartState, 0) != 2) return;
-    Wait(3.5);
-    if (DialogText() != Text(Texts::DC_DailyInfo)) return;
+    if (welcomed) return;
+    WaitForMenu("MessageMenu");
+    EXPECT_EQ(DialogText(), Text(Texts::DC_DailyInfo));
     Shot("daily_welcome");
     Tap("OnOkClick");
     WaitForMenu("DcCalendarMenu");
@@ -380,6 +382,116 @@ TEST_F(DailyChallengeScenario, TheAccessValueGoesToTheScriptAloneAndAWrongOneIsR
     EXPECT_FALSE(text.contains(label)) << text.toStdString();
     EXPECT_FALSE(text.contains(wrong_label)) << text.toStdString();
   }
+}
+
+TEST_F(DailyChallengeScenario, ASavedDayIsTakenBackAsFarAsTheDayAllows) {
+  // The day of the log may have become shorter, or its steps other, since it was saved.
+  const struct {
+    const char* what;
+    DCCurDayLogClass saved;
+    int steps_done;
+  } cases[] = {
+      {"a step beyond the day", {.Id = 20167, .CurStepId = 7}, 3},
+      {"the step just past the day", {.Id = 20167, .CurStepId = 3}, 3},
+      {"a step before the first", {.Id = 20167, .CurStepId = -2}, 0},
+      {"another day's log", {.Id = 20100, .CurStepId = 2, .Log = {0}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GivenProfile([&](Profile& profile) {
+      profile.Game.SeasonId = 3;
+      profile.Game.LevelId = 5;
+      profile.Part<DCLogClass>().CurDay = c.saved;
+      StorageManager::Save(StorageManager::DcStartState, 2);
+    });
+    Start();
+    StandIn().SetDailyChallenge(kLastDayOfTheYear);
+    OpenCalendar();
+    EXPECT_EQ(DcCalendarMenu::Get().StepsDone(), c.steps_done);
+    if (c.steps_done == 3) {
+      Tap("PlayTodayEventBtn");
+      WaitForMenu("MessageMenu");
+      EXPECT_EQ(DialogText(), Text(Texts::DC_EndToday));
+      continue;
+    }
+    PlayStep();
+    EXPECT_THAT(Now().words, testing::ElementsAre("مه", "ماه", "ماهی"));
+    EXPECT_THAT(Now().found, testing::IsEmpty());
+  }
+
+  // The last step, with found words and a hint that no longer fit it, and a month log whose last
+  // entry is not today's.
+  const int coins = 500;
+  GivenProfile([&](Profile& profile) {
+    profile.Game.SeasonId = 3;
+    profile.Game.LevelId = 5;
+    profile.Wallet.Coin = coins;
+    profile.Part<DCLogClass>().CurDay = {.Id = 20167,
+                                         .CurStepId = 2,
+                                         .HintLog = {{{.WordId = 0, .Depth = 5},
+                                                      {.WordId = 8, .Depth = 0},
+                                                      {.WordId = 0, .Depth = 0}}},
+                                         .Log = {9, -1, 1, 1}};
+    StorageManager::Save(StorageManager::DcStartState, 2);
+    SaveDCLog(kEsfandLog, {.StarCount = 1,
+                           .Days = {{.StarCount = 1, .Date = "2025-03-20"},
+                                    {.StarCount = 2, .Date = "2025-03-19"}}});
+  });
+  Start();
+  StandIn().SetDailyChallenge(kLastDayOfTheYear);
+  OpenCalendar();
+  EXPECT_EQ(TodayStars(), 1);
+  PlayStep();
+  EXPECT_THAT(Now().found, testing::ElementsAre("ماه"));
+  EXPECT_THAT(Now().texts, Contains(DrawnText("20/60")));
+  const std::map<QString, int> hinted = {{WordCharReplacer("آهن"), 3}};
+  EXPECT_EQ(ShownLetters(), hinted);
+  // Nothing is left to hint in the word shown whole: the next hint is the next word's.
+  Tap("Hint");
+  Wait(1);
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, coins - LevelManager::HintPrice);
+  EXPECT_EQ(ShownLetters().at(WordCharReplacer("نام")), 1);
+  Swipe("نام");
+  Swipe("نامه");
+  WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, coins - LevelManager::HintPrice + 12);
+  EXPECT_EQ(LoggedStars(kEsfandLog, "2025-03-20"), 3);
+  EXPECT_EQ(LoggedStars(kEsfandLog, "2025-03-19"), 2);
+  EXPECT_EQ(MonthLog(kEsfandLog)->Days.size(), 2);
+  EXPECT_EQ(MonthLog(kEsfandLog)->StarCount, 2);
+}
+
+TEST_F(DailyChallengeScenario, AHintCostsCoinsOnlyWhenItHasALetterToShow) {
+  const auto given_step = [&](int coins, DCCurDayLogClass saved) {
+    GivenProfile([&](Profile& profile) {
+      profile.Game.SeasonId = 3;
+      profile.Game.LevelId = 5;
+      profile.Wallet.Coin = coins;
+      profile.Part<DCLogClass>().CurDay = saved;
+      StorageManager::Save(StorageManager::DcStartState, 2);
+    });
+    Start();
+    StandIn().SetDailyChallenge(kLastDayOfTheYear);
+    OpenCalendar();
+    PlayStep();
+  };
+
+  // Every word not found is shown whole already: nothing is asked, whatever the coins.
+  given_step(0, {.Id = 20167,
+                 .HintLog = {{{.WordId = 0, .Depth = 1}, {.WordId = 1, .Depth = 2}}},
+                 .Log = {2}});
+  Tap("Hint");
+  Wait(1);
+  EXPECT_EQ(Now().menu, "LevelManager");
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, 0);
+
+  // Too few coins for the letter there is.
+  given_step(LevelManager::HintPrice - 1, {.Id = 20167, .Log = {2}});
+  Tap("Hint");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::NotEnoughCoin));
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, LevelManager::HintPrice - 1);
+  EXPECT_TRUE(ShownLetters().empty());
 }
 
 }  // namespace
