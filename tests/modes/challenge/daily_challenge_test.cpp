@@ -322,10 +322,17 @@ TEST_F(DailyChallengeScenario, ADayIsPlayedStepByStepAndTheNextDayStartsAnew) {
   Swipe("رگ");
   Swipe("برگ");
   WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
+  Wait(3);
   EXPECT_EQ(CurrentProfile().Wallet.Coin, coins + 6);
+  // One mark for the day's one step, and the three stars of a day's last.
+  EXPECT_EQ(DailyChallengeVictoryPanel::Get().StepCount(), 1);
+  EXPECT_EQ(DailyChallengeVictoryPanel::Get().MarksShown(), 1);
+  EXPECT_EQ(DailyChallengeVictoryPanel::Get().StarsShown(), 3);
   Tap("BackFinishBtn");
   WaitForMenu("DcCalendarMenu");
-  EXPECT_EQ(TodayStars(), 3);  // The day's only step is its last.
+  EXPECT_EQ(TodayStars(), 3);
+  EXPECT_EQ(DcCalendarMenu::Get().StepCount(), 1);
+  EXPECT_EQ(DcCalendarMenu::Get().TodayStars(), 3);
   EXPECT_EQ(LoggedStars(kFarvardinLog, "2025-03-21"), 3);
   EXPECT_EQ(MonthLog(kFarvardinLog)->StarCount, 1);
   EXPECT_EQ(LoggedStars(kEsfandLog, "2025-03-20"), 3);
