@@ -95,7 +95,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {
   ASSERT_EQ(lines.size(), 3);
   EXPECT_THAT(lines[0].toStdString(),
               testing::MatchesRegex(R"(\{"error":"","menu":"\w+","buttons":\[.+\],"fields":\[\],)"
-                                    R"("coins":280,"words":\[\],"found":\[\]\})"));
+                                    R"("coins":280,"words":\[\],"found":\[\],"texts":\[.+\]\})"));
   for (const QString& refused : lines.mid(1)) {
     EXPECT_NE(FromJson<DriverReport>(refused).value().error, "");
   }

@@ -1,7 +1,10 @@
-// The errand: restore a backup, then win a season's last level and the next one's first, buying a
-// hint and claiming the jar in each. KORVEL_KILLS and KORVEL_KILL_SEED make the killing longer and
-// different.
+// Two errands, each killed among its writes. The main levels': restore a backup, then win a
+// season's last level and the next one's first, buying a hint and claiming the jar in each. The
+// daily challenge's: play a day of three steps, buying a hint in each, with the month's first medal
+// at the first step's end. KORVEL_KILLS and KORVEL_KILL_SEED make the killing longer and different.
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <iostream>
 #include <random>
 
@@ -9,15 +12,25 @@
 #include "account/backup/backup_document.h"
 #include "board/level/level_manager.h"
 #include "core/content/content.h"
+#include "core/profile/storage_manager.h"
 #include "durability/saved_game.h"
 #include "durability/watched_game.h"
 #include "engine/data/key_value_store.h"
+#include "modes/challenge/dc_achivement.h"
+#include "modes/challenge/dc_manager.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/game_test.h"
 
 namespace korvel {
 namespace {
+
+// A saved game as a state of play. Whether a medal's award has been shown is left out: opening the
+// calendar again, as a player may at any time, shows it.
+QString StateOf(SavedGame saved) {
+  for (DCLogMonthAchiveModel& medal : saved.dc_month.AchivementsLog) medal.Ui = false;
+  return ToJson(saved);
+}
 
 constexpr int kFirstSeason = 2;
 constexpr int kLevelsToWin = 2;
@@ -38,8 +51,7 @@ int HintsInCurrentLevel(const GameProfileClass& game) {
   return is_current ? static_cast<int>(hints.Log.size()) : 0;
 }
 
-// Decided by what is saved, so that a restart takes up the errand where it was left.
-QString NextMove(const DriverReport& screen, const SavedGame& saved) {
+QString NextLevelMove(const DriverReport& screen, const SavedGame& saved) {
   const GameProfileClass& game = saved.game;
   const bool jar_is_due = game.ExtraWordLevel <= LevelsWon(game);
   QStringList wanted;
@@ -65,7 +77,101 @@ QString NextMove(const DriverReport& screen, const SavedGame& saved) {
   return button == wanted.end() ? "wait 0.5" : "tap " + *button;
 }
 
-class KillTest : public GameTest {
+// Plays an errand to its end, and again with kills among its writes, checking each state saved.
+class KillingTest : public GameTest {
+ protected:
+  // Decided by what is saved, so that a restart takes up the errand where it was left.
+  virtual QString NextMove(const DriverReport& screen, const SavedGame& saved) const = 0;
+  virtual bool IsDone(const SavedGame& saved) const = 0;
+  // What is saved is what play pays for the progress saved beside it.
+  virtual void ExpectBalanced(const SavedGame& saved) const = 0;
+
+  const QString& Folder() const { return options.runtime.data_dir; }
+  SavedGame Saved() const { return SavedGame::In(Folder()); }
+
+  // Keeps the folder as it is now, for each errand to start from.
+  void KeepFirstFiles() { first_files_ = ReadFiles(Folder()); }
+
+  void ResetFolder() {
+    QDir(Folder()).removeRecursively();
+    WriteFiles(first_files_);
+  }
+
+  // Starts the game and plays to the errand's end. `on_rest` sees what is saved between commands.
+  void RunErrand(const std::function<bool()>& on_write,
+                 const std::function<void(const SavedGame&)>& on_rest) {
+    SavedGame saved = Saved();
+    last_move_ = "start";
+    WatchedGame game(Folder(), on_write, arguments_);
+    DriverReport screen = game.Run("wait 0");
+    ASSERT_EQ(screen.coins, saved.coins) << "The start shows other coins than were saved";
+    for (int moves = 0; !IsDone(saved); ++moves) {
+      ASSERT_LT(moves, kMostMoves) << "No way on from " << ToJson(screen).toStdString();
+      on_rest(saved);
+      screen = game.Run(last_move_ = NextMove(screen, saved));
+      if (!screen.error.isEmpty()) screen = game.Run("wait 0.5");
+      saved = Saved();
+    }
+    on_rest(saved);
+    last_move_ = "quit";
+    game.Quit();
+  }
+
+  void ExpectEveryRestartToOpenAStatePlayCouldHaveReached() {
+    // An unbroken errand gives those states, and shows what a kill after any one write would leave.
+    QStringList reachable;
+    QStringList after_writes;
+    RunErrand(
+        [&] {
+          const SavedGame saved = Saved();
+          ExpectBalanced(saved);
+          after_writes += StateOf(saved);
+          return true;
+        },
+        [&](const SavedGame& saved) { reachable += StateOf(saved); });
+    reachable.removeDuplicates();
+    std::cout << after_writes.size() << " writes lead through " << reachable.size() << " states\n";
+    after_writes.removeDuplicates();
+    ASSERT_EQ(after_writes, reachable);
+
+    std::mt19937 random(FromEnvironment("KORVEL_KILL_SEED", 1));
+    std::map<QString, int> kills_by_move;
+    qsizetype reached = 0;
+    const auto expect_no_setback = [&](const SavedGame& saved) {
+      ExpectBalanced(saved);
+      const qsizetype place = reachable.indexOf(StateOf(saved));
+      EXPECT_GE(place, reached) << ToJson(saved).toStdString();
+      reached = place;
+    };
+    ResetFolder();
+    // The last errand is left in peace: it is the restart after the last kill.
+    int kills_left = FromEnvironment("KORVEL_KILLS", kDefaultKills);
+    while (!HasFailure()) {
+      int writes_left = std::uniform_int_distribution(1, kMostWritesBetweenKills)(random);
+      try {
+        RunErrand([&] { return kills_left == 0 || --writes_left > 0; }, expect_no_setback);
+        if (kills_left == 0) break;
+        ResetFolder();
+        reached = 0;
+      } catch (const WatchedGame::Killed&) {
+        --kills_left;
+        ++kills_by_move[last_move_.section(' ', 0, last_move_.startsWith("tap") ? 1 : 0)];
+        expect_no_setback(Saved());
+      }
+    }
+    for (const auto& [move, kills] : kills_by_move) {
+      std::cout << kills << " killed in: " << move.toStdString() << '\n';
+    }
+  }
+
+  QString last_move_;
+  QStringList arguments_;  // Of the game, besides its folder and seed.
+
+ private:
+  FileContents first_files_;
+};
+
+class KillTest : public KillingTest {
  protected:
   // Leaves a phone that has lost its account, and a server that has that account's backup.
   KillTest() {
@@ -79,39 +185,18 @@ class KillTest : public GameTest {
     Stop();
     KeyValueStore(Folder() + "/prefs.db").Clear();
     GivenProfile([](Profile& profile) { profile.Wallet.Coin = kCoinsBeforeRestore; });
-    first_files_ = ReadFiles(Folder());
+    KeepFirstFiles();
   }
 
-  const QString& Folder() const { return options.runtime.data_dir; }
-  SavedGame Saved() const { return SavedGame::In(Folder()); }
-
-  void ResetFolder() {
-    QDir(Folder()).removeRecursively();
-    WriteFiles(first_files_);
+  QString NextMove(const DriverReport& screen, const SavedGame& saved) const override {
+    return NextLevelMove(screen, saved);
   }
-
-  // Starts the game and plays to the errand's end. `on_rest` sees what is saved between commands.
-  void RunErrand(const std::function<bool()>& on_write,
-                 const std::function<void(const SavedGame&)>& on_rest) {
-    SavedGame saved = Saved();
-    last_move_ = "start";
-    WatchedGame game(Folder(), on_write);
-    DriverReport screen = game.Run("wait 0");
-    ASSERT_EQ(screen.coins, saved.coins) << "The start shows other coins than were saved";
-    for (int moves = 0; LevelsWon(saved.game) < kLevelsToWin; ++moves) {
-      ASSERT_LT(moves, kMostMoves) << "No way on from " << ToJson(screen).toStdString();
-      on_rest(saved);
-      screen = game.Run(last_move_ = NextMove(screen, saved));
-      if (!screen.error.isEmpty()) screen = game.Run("wait 0.5");
-      saved = Saved();
-    }
-    on_rest(saved);
-    last_move_ = "quit";
-    game.Quit();
+  bool IsDone(const SavedGame& saved) const override {
+    return LevelsWon(saved.game) >= kLevelsToWin;
   }
 
   // Coins, points and the jar are what the content pays for the progress saved beside them.
-  void ExpectBalanced(const SavedGame& saved) const {
+  void ExpectBalanced(const SavedGame& saved) const override {
     SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
     const GameProfileClass& game = saved.game;
     if (!saved.has_account) {
@@ -131,8 +216,6 @@ class KillTest : public GameTest {
     EXPECT_EQ(game.FoundExtraWordCount, words);
     EXPECT_EQ(game.Point, won > 0 ? seasons_[0].Point : 0);
   }
-
-  QString last_move_;
 
  private:
   LocalBackupClass Backup() const {
@@ -155,54 +238,124 @@ class KillTest : public GameTest {
 
   std::vector<ExtraWordLevelStruct> jar_;
   std::vector<SeasonDatabase> seasons_;
-  FileContents first_files_;
 };
 
 TEST_F(KillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
-  // An unbroken errand gives those states, and shows what a kill after any one write would leave.
-  QStringList reachable;
-  QStringList after_writes;
-  RunErrand(
-      [&] {
-        const SavedGame saved = Saved();
-        ExpectBalanced(saved);
-        after_writes += ToJson(saved);
-        return true;
-      },
-      [&](const SavedGame& saved) { reachable += ToJson(saved); });
-  reachable.removeDuplicates();
-  std::cout << after_writes.size() << " writes lead through " << reachable.size() << " states\n";
-  after_writes.removeDuplicates();
-  ASSERT_EQ(after_writes, reachable);
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
 
-  std::mt19937 random(FromEnvironment("KORVEL_KILL_SEED", 1));
-  std::map<QString, int> kills_by_move;
-  qsizetype reached = 0;
-  const auto expect_no_setback = [&](const SavedGame& saved) {
-    ExpectBalanced(saved);
-    const qsizetype place = reachable.indexOf(ToJson(saved));
-    EXPECT_GE(place, reached) << ToJson(saved).toStdString();
-    reached = place;
-  };
-  ResetFolder();
-  // The last errand is left in peace: it is the restart after the last kill.
-  int kills_left = FromEnvironment("KORVEL_KILLS", kDefaultKills);
-  while (!HasFailure()) {
-    int writes_left = std::uniform_int_distribution(1, kMostWritesBetweenKills)(random);
-    try {
-      RunErrand([&] { return kills_left == 0 || --writes_left > 0; }, expect_no_setback);
-      if (kills_left == 0) break;
-      ResetFolder();
-      reached = 0;
-    } catch (const WatchedGame::Killed&) {
-      --kills_left;
-      ++kills_by_move[last_move_.section(' ', 0, last_move_.startsWith("tap") ? 1 : 0)];
-      expect_no_setback(Saved());
+// A day of three steps whose first answer is left to the hint: the others reach the threshold.
+constexpr int kDcDay = 20167;
+constexpr char kDcDate[] = "2025-03-20";  // 30 Esfand 1403, logged under SavedGame's month.
+constexpr char kDcSteps[] = R"({
+  "Id": 20167, "Date": "2025-03-20", "Ts": 1742428800, "stps": [45, 45, 65],
+  "D": {"Data": [
+    {"MainWord": "ماهی", "FirstShuffle": "هایم", "Words": ["مه", "ماه", "ماهی"], "PlayVoice": false},
+    {"MainWord": "درخت", "FirstShuffle": "تخرد", "Words": ["در", "درخت", "رخت"], "PlayVoice": false},
+    {"MainWord": "نامه", "FirstShuffle": "مناه", "Words": ["آهن", "ماه", "نام", "نامه"], "PlayVoice": false}
+  ]}})";
+constexpr int kDcStepCount = 3;
+constexpr int kDcCoins = 300;
+// One star short of the bronze medal, which the first step's end brings.
+constexpr int kDcMonthStars = DCAchivement::BronzeStarGoal - 1;
+const DCDayLogModel kDcDayBefore{.StarCount = 2, .Date = "2025-03-19"};
+
+class DailyChallengeKillTest : public KillingTest {
+ protected:
+  DailyChallengeKillTest() {
+    const standin::StandIn& server = ShareStandIn();
+    StandIn().SetDailyChallenge(kDcSteps);
+    QJsonObject origins;
+    for (const char* name :
+         {"AccountOrigin", "GameOrigin", "CatalogueOrigin", "LegacyOrigin", "OfferOrigin"}) {
+      origins[name] = QString::fromStdString(server.Origin());
     }
+    QFile file(settings_.filePath("settings.json"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(origins).toJson());
+    file.close();
+    arguments_ = {"--settings", file.fileName()};
+    GivenProfile([](Profile& profile) {
+      profile.Game.SeasonId = 3;
+      profile.Game.LevelId = 5;
+      profile.Wallet.Coin = kDcCoins;
+      StorageManager::Save(StorageManager::DcStartState, 2);
+      SaveDCLog("dc-1403-12", {.StarCount = kDcMonthStars, .Days = {kDcDayBefore}});
+    });
+    KeepFirstFiles();
   }
-  for (const auto& [move, kills] : kills_by_move) {
-    std::cout << kills << " killed in: " << move.toStdString() << '\n';
+
+  static int StepsDone(const SavedGame& saved) {
+    return saved.dc_day.Id == kDcDay ? saved.dc_day.CurStepId : 0;
   }
+
+  static int LettersHinted(const SavedGame& saved) {
+    if (saved.dc_day.Id != kDcDay) return 0;
+    int letters = 0;
+    for (const DCHintWordLogClass& hint : saved.dc_day.HintLog.Log) letters += hint.Depth + 1;
+    return letters;
+  }
+
+  QString NextMove(const DriverReport& screen, const SavedGame& saved) const override {
+    const bool in_step = screen.menu == "LevelManager" && !screen.words.empty() &&
+                         std::ranges::count(screen.buttons, "BackFinishBtn") == 0;
+    if (in_step && LettersHinted(saved) == 0) {
+      if (std::ranges::count(screen.buttons, "Hint") > 0) return "tap Hint";
+    } else if (in_step) {
+      for (size_t word = 1; word < screen.words.size(); ++word) {
+        if (std::ranges::count(screen.found, screen.words[word]) == 0) {
+          return "swipe " + screen.words[word];
+        }
+      }
+    }
+    const QStringList wanted = {"BackFinishBtn", "OnOkClick", "PlayTodayEventBtn",
+                                "DailyChallangeBtnClick"};
+    const auto button = std::ranges::find_first_of(wanted, screen.buttons);
+    return button == wanted.end() ? "wait 0.5" : "tap " + *button;
+  }
+
+  bool IsDone(const SavedGame& saved) const override { return StepsDone(saved) == kDcStepCount; }
+
+  // Each hint, step's end and medal pays once, with what it bought saved beside it.
+  void ExpectBalanced(const SavedGame& saved) const override {
+    SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
+    const int done = StepsDone(saved);
+    int coins = kDcCoins - LevelManager::HintPrice * (done + LettersHinted(saved));
+    int month_stars = kDcMonthStars;
+    for (int step = 0; step < done; ++step) {
+      coins += DCManager::PriceOf(step);
+      month_stars += MonthStars(step);
+    }
+    const DCLogMonthModel& month = saved.dc_month;
+    EXPECT_EQ(month.StarCount, month_stars);
+    std::vector<int> medals;
+    for (const DCLogMonthAchiveModel& medal : month.AchivementsLog)
+      medals.push_back(medal.StarGoal);
+    if (month_stars >= DCAchivement::BronzeStarGoal) {
+      EXPECT_THAT(medals, testing::ElementsAre(DCAchivement::BronzeStarGoal));
+      coins += DCAchivement::BronzePrice;
+    } else {
+      EXPECT_THAT(medals, testing::IsEmpty());
+    }
+    EXPECT_EQ(saved.coins, coins);
+    ASSERT_FALSE(month.Days.empty());
+    EXPECT_EQ(ToJson(month.Days.front()), ToJson(kDcDayBefore));
+    if (done == 0) {
+      EXPECT_EQ(month.Days.size(), 1);
+    } else {
+      ASSERT_EQ(month.Days.size(), 2);
+      EXPECT_EQ(month.Days.back().Date, kDcDate);
+      EXPECT_EQ(month.Days.back().StarCount, DayStars(done - 1, kDcStepCount));
+    }
+    EXPECT_LE(saved.dc_day.HintLog.Log.size(), 1);
+  }
+
+ private:
+  QTemporaryDir settings_;
+};
+
+TEST_F(DailyChallengeKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
 }
 
 }  // namespace

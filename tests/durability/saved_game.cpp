@@ -8,17 +8,21 @@
 
 namespace korvel {
 
-SavedGame SavedGame::In(const QString& data_dir) {
+SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
   const QTemporaryDir copy;
   for (const QString name : {"prefs.db", "prefs.db-wal"}) {
     QFile::copy(data_dir + '/' + name, copy.filePath(name));
   }
   const KeyValueStore store(copy.filePath("prefs.db"));
   constexpr int kMissing = -1;
-  const auto text = [&](const char* key) { return store.GetText(key).value_or("{}"); };
+  const auto text = [&](const QString& key) { return store.GetText(key).value_or("{}"); };
   const auto number = [&](const char* key) { return store.GetInt(key).value_or(kMissing); };
+  const auto decoded = [&](const QString& key) {
+    return store.Has(key) ? QString::fromUtf8(QByteArray::fromBase64(text(key).toUtf8()))
+                          : QString("{}");
+  };
   const auto encoded = [&](const char* key) {
-    return store.Has(key) ? QByteArray::fromBase64(text(key).toUtf8()).toInt() : kMissing;
+    return store.Has(key) ? decoded(key).toInt() : kMissing;
   };
   return {.has_account = FromJson<UserInfoResponseModel>(text("nop")).value().IsRegister(),
           .coins = encoded("co"),
@@ -32,7 +36,9 @@ SavedGame SavedGame::In(const QString& data_dir) {
                    .ExtraWordLevel = number("ewl"),
                    .FoundExtraWordCount = number("fewc"),
                    .Point = encoded("po"),
-                   .Level = encoded("lv")}};
+                   .Level = encoded("lv")},
+          .dc_day = FromJson<DCCurDayLogClass>(decoded("dccd")).value(),
+          .dc_month = FromJson<DCLogMonthModel>(decoded(dc_month_key)).value()};
 }
 
 }  // namespace korvel

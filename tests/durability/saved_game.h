@@ -1,18 +1,23 @@
 #pragma once
 
 #include "core/profile/game_profile_class.h"
+#include "modes/challenge/dc_log_month_model.h"
+#include "modes/steps/step_records.h"
 
 namespace korvel {
 
 // What a store holds of the player's progress and coins, read without the game's own loader.
 struct SavedGame {
-  // As a start would find it if the game died now. The folder itself is not touched.
-  static SavedGame In(const QString& data_dir);
+  // As a start would find it if the game died now, with the daily challenge's log of that month.
+  // The folder itself is not touched.
+  static SavedGame In(const QString& data_dir, const QString& dc_month_key = "dc-1403-12");
 
   bool has_account = false;
   int coins = 0;
   GameProfileClass game;
-  KORVEL_RECORD(SavedGame, has_account, coins, game)
+  DCCurDayLogClass dc_day;
+  DCLogMonthModel dc_month;
+  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month)
 };
 
 }  // namespace korvel

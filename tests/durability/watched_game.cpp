@@ -24,11 +24,13 @@ void Require(bool ok, const std::string& failure) {
 
 }  // namespace
 
-WatchedGame::WatchedGame(const QString& data_dir, std::function<bool()> on_write)
+WatchedGame::WatchedGame(const QString& data_dir, std::function<bool()> on_write,
+                         const QStringList& arguments)
     : on_write_(std::move(on_write)), writes_(inotify_init1(IN_CLOEXEC)) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-  process_.start(BuildPath("bin/korvel-play"), {"--data-dir", data_dir, "--seed", "1"});
+  process_.start(BuildPath("bin/korvel-play"),
+                 QStringList{"--data-dir", data_dir, "--seed", "1"} + arguments);
   Require(process_.waitForStarted(), "korvel-play did not start");
   // The signal that tells of a write goes to the writer, before its system call returns.
   Require(fcntl(writes_, F_SETOWN, static_cast<int>(process_.processId())) == 0 &&

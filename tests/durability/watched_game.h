@@ -14,7 +14,9 @@ class WatchedGame {
   struct Killed {};
 
   // `on_write` runs while the game stands still, and has it killed by returning false.
-  WatchedGame(const QString& data_dir, std::function<bool()> on_write);
+  // `arguments` go to the game after those that name its folder and seed.
+  WatchedGame(const QString& data_dir, std::function<bool()> on_write,
+              const QStringList& arguments = {});
   ~WatchedGame();
 
   DriverReport Run(const QString& command);

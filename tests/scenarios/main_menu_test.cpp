@@ -1,3 +1,5 @@
+#include "core/dialog/dialog.h"
+#include "core/text/fa.h"
 #include "support/game_test.h"
 
 namespace korvel {
@@ -22,6 +24,23 @@ TEST_F(MainMenuScenario, TheBackKeyAsksBeforeQuitting) {
   Tap("ExitGameBtn");
   Tap("OnOkClick");
   EXPECT_TRUE(Runtime::Get().HasQuit());
+}
+
+TEST_F(MainMenuScenario, TheReportReadsTheTopMenusTextsAsDrawnInReadingOrder) {
+  GivenProfile();
+  Start();
+  ShowDialog({.message = Fa::faConvert("پیام ۲ خط\nدوم"),
+              .type = DialogBoxTypeEnum::Confirm,
+              .title = Fa::faConvert("عنوان 12"),
+              .confirm_btn_label = "بله-نه"});
+  WaitForMenu("MessageMenu");
+  // Digits are drawn as Persian ones, and the right button is read first.
+  const QString title = Fa::faConvert("عنوان 12").replace('1', u'۱').replace('2', u'۲');
+  EXPECT_THAT(Now().texts, testing::ElementsAre(title, Fa::faConvert("پیام ۲ خط\nدوم"),
+                                                Fa::faConvert("بله"), Fa::faConvert("نه")));
+  Tap("OnCancelClick");
+  WaitForMenu("MainMenu");
+  EXPECT_THAT(Now().texts, testing::Not(testing::Contains(title)));
 }
 
 TEST_F(MainMenuScenario, ASideModeOpensOnceItsLevelIsWon) {

@@ -16,6 +16,7 @@
 #include "engine/scene/stage.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/label.h"
 
 namespace korvel {
 namespace {
@@ -79,6 +80,54 @@ std::vector<QString> FoundLabelWords() {
   return found;
 }
 
+// Whether anything of it reaches the screen: the item and its ancestors neither transparent nor
+// shrunk to nothing, and some of it inside the canvas and every clipping ancestor.
+bool CanBeSeen(const QQuickItem* item, QRectF on_canvas) {
+  const QQuickItem* canvas = Stage::Get().Canvas();
+  on_canvas &= canvas->boundingRect();
+  for (const QQuickItem* at = item; at && at != canvas; at = at->parentItem()) {
+    if (at->opacity() <= 0 || at->scale() == 0) return false;
+    if (at != item && at->clip()) on_canvas &= at->mapRectToItem(canvas, at->boundingRect());
+  }
+  return on_canvas.width() > 0 && on_canvas.height() > 0;
+}
+
+// The text as the player reads it: without the marks that keep Qt from reordering it.
+QString AsDrawn(const Label& label) {
+  QString text = label.DisplayText();
+  text.remove(QChar(0x202D)).remove(QChar(0x202C));
+  return text;
+}
+
+std::vector<QString> TextsOf(const MenuBase* menu) {
+  struct Placed {
+    QRectF rect;
+    QString text;
+  };
+  std::vector<Placed> placed;
+  QQuickItem* canvas = Stage::Get().Canvas();
+  for (Label* label : VisibleItems<Label>(const_cast<MenuBase*>(menu))) {
+    const QRectF rect = label->mapRectToItem(canvas, label->boundingRect());
+    const QString text = AsDrawn(*label);
+    if (text.isEmpty() || label->property("color").value<QColor>().alpha() == 0) continue;
+    if (CanBeSeen(label, rect)) placed.push_back({rect, text});
+  }
+  std::ranges::stable_sort(placed, {}, [](const Placed& p) { return p.rect.top(); });
+  // A label joins the line of the one above it when its middle lies within that one's height.
+  std::vector<QString> texts;
+  for (auto line = placed.begin(); line != placed.end();) {
+    const QRectF& first = line->rect;
+    const auto end = std::find_if(
+        line, placed.end(), [&](const Placed& p) { return p.rect.center().y() > first.bottom(); });
+    std::stable_sort(line, end, [](const Placed& a, const Placed& b) {
+      return a.rect.right() > b.rect.right();
+    });
+    for (auto label = line; label != end; ++label) texts.push_back(label->text);
+    line = end;
+  }
+  return texts;
+}
+
 // Drawing would do this, and the driver does not draw.
 void LayOut(QQuickItem* item) {
   if (!item->isVisible()) return;
@@ -87,6 +136,12 @@ void LayOut(QQuickItem* item) {
 }
 
 }  // namespace
+
+QString DrawnText(const QString& text) {
+  Label label;
+  label.SetText(text);
+  return AsDrawn(label);
+}
 
 Driver::Driver(SessionOptions options) : session_(Stepped(std::move(options))) {
   QQuickWindow& window = Stage::Get().Window();
@@ -150,7 +205,8 @@ DriverReport Driver::Report() const {
           .fields = NamesOf(ReachableFields()),
           .coins = CoinsIngamePanel::Instance->coinCount->Text().toInt(),
           .words = BoardIsOpen() ? Board().LabelAnswerWords : std::vector<QString>(),
-          .found = FoundLabelWords()};
+          .found = FoundLabelWords(),
+          .texts = top ? TextsOf(top) : std::vector<QString>()};
 }
 
 void Driver::Wait(double seconds) {

@@ -20,9 +20,15 @@ struct DriverReport {
   int coins = 0;
   std::vector<QString> words;
   std::vector<QString> found;
+  // The labels of the top menu that can be seen, as drawn, in reading order: top to bottom, and
+  // right to left along a line.
+  std::vector<QString> texts;
 
-  KORVEL_RECORD(DriverReport, error, menu, buttons, fields, coins, words, found)
+  KORVEL_RECORD(DriverReport, error, menu, buttons, fields, coins, words, found, texts)
 };
+
+// `text`, already shaped, as a label draws it and the report gives it.
+QString DrawnText(const QString& text);
 
 // Plays the real game on the stepped clock, through real pointer and key events. An action returns
 // why it could not be done, or an empty text.

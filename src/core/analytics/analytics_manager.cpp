@@ -8,6 +8,7 @@
 #include "core/profile/profile.h"
 #include "core/requests/network_config.h"
 #include "core/requests/new_server_access.h"
+#include "core/settings/settings.h"
 #include "engine/core/runtime.h"
 #include "engine/data/value.h"
 #include "platform/platform.h"
@@ -33,7 +34,9 @@ QString Or(const QString& text, const QString& fallback) {
 
 QString Masked(const QString& text) {
   const Profile* profile = FindCurrentProfile();
-  return MaskTokens(text, profile ? profile->NewOnline.token : QString());
+  // The daily challenge's access value is as secret as the player's token.
+  return MaskTokens(text,
+                    {profile ? profile->NewOnline.token : QString(), Settings::Get().DcLabel});
 }
 
 ReportForm CallerFields(const QStringList& keys, const QStringList& values) {

@@ -4,13 +4,15 @@
 
 namespace korvel {
 
-QString MaskTokens(QString text, const QString& own_token) {
+QString MaskTokens(QString text, const QStringList& secrets) {
   static const QRegularExpression kNamedToken(
-      R"(((?:tokens?|authorization)\s*[\\"':=][\\"':=\s]*+))"  // The name and its punctuation,
-      R"((?!null\b))"                                          // unless there is no token,
-      R"((?:\[[^\]]*\]?|[^"',}&\n]+))",                        // then a list or a single value.
+      R"(((?:tokens?|auth(?:orization)?)\s*[\\"':=][\\"':=\s]*+))"  // The name, its punctuation,
+      R"((?!null\b))"                                               // unless there is no token,
+      R"((?:\[[^\]]*\]?|[^"',}&\n]+))",  // then a list or a single value.
       QRegularExpression::CaseInsensitiveOption);
-  if (!own_token.isEmpty()) text.replace(own_token, "***");
+  for (const QString& secret : secrets) {
+    if (!secret.isEmpty()) text.replace(secret, "***");
+  }
   return text.replace(kNamedToken, "\\1***");
 }
 

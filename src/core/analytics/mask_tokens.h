@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace korvel {
 
-// Stars out `own_token` wherever it stands, and whatever follows a name that ends in "token",
-// "tokens" or "Authorization". It reads the text rather than parse it, because what gets reported
-// is mostly JSON that does not parse.
-QString MaskTokens(QString text, const QString& own_token);
+// Stars out each of `secrets` wherever it stands, and whatever follows a name that ends in "token",
+// "tokens", "auth" or "Authorization". It reads the text rather than parse it, because what gets
+// reported is mostly JSON that does not parse.
+QString MaskTokens(QString text, const QStringList& secrets);
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/time/persian_calendar.h"
+#include "modes/steps/steps.h"
 
 namespace korvel {
 

@@ -24,8 +24,8 @@ struct CalendarCell {
 std::vector<CalendarCell> MonthCells(QDate today, int months_from_today,
                                      const std::vector<DCDayLogModel>& days);
 
-// The stars of today's panel after that many finished steps: one from the first, two from the
-// third and three at the fifth.
+// The stars of today's panels after that many finished steps: one from the first, two from the
+// third and three from the fifth. They count steps, not the day's stars, which the calendar shows.
 int TodayPanelStars(int steps_done);
 
 }  // namespace korvel

@@ -9,7 +9,6 @@
 #include "core/text/fa.h"
 #include "core/text/language_manager.h"
 #include "core/time/persian_calendar.h"
-#include "core/time/unix_time.h"
 #include "modes/challenge/calendar_rules.h"
 #include "modes/challenge/dc_achivement.h"
 #include "modes/challenge/dc_manager.h"
@@ -30,9 +29,8 @@ const DCManager& Challenge() { return *DCManager::Instance; }
 
 }  // namespace
 
-QDate DcCalendarMenu::Today() {
-  return ConvertFromUnixTimestamp(Challenge().TodayChallange.Ts).date();
-}
+// The day's date, which also names its month's log, so that today's cell is the day logged.
+QDate DcCalendarMenu::Today() { return DayDate(Challenge().TodayChallange.Date); }
 
 QString DcCalendarMenu::TodayText() {
   const PersianDate today = ToPersian(Today());

@@ -1,5 +1,7 @@
 #include "modes/challenge/dc_manager.h"
 
+#include <array>
+
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/korvel_build_info.h"
 #include "core/chrome/top_bar_handler.h"
@@ -27,7 +29,7 @@ DCLogClass& DayLog() { return CurrentProfile().Part<DCLogClass>(); }
 void DCManager::OnCreate() {
   ChallengeLevelManager::Instance->OnDCstepFinish.Add(this, [this](int step_id, bool) {
     if (ChallengeLevelManager::Instance->CurManager != this) return;
-    Invoke(kVictoryPanelDelay, [this, step_id] {
+    Invoke(kVictoryPanelDelay, [step_id] {
       DailyChallengeVictoryPanel::Get().PopUpDailyChallengeVictory(step_id + 1, PriceOf(step_id),
                                                                    DcCalendarMenu::TodayText());
     });
@@ -87,7 +89,7 @@ void DCManager::Load() {
 }
 
 void DCManager::LoadCurMonthLog() {
-  const QDate date = QDate::fromString(TodayChallange.Date, Qt::ISODate);
+  const QDate date = DayDate(TodayChallange.Date);
   CurMonthLogKey = DailyChallengeMonthKey(ToPersian(date));
   CurMonthLog = {};
   if (!StorageManager::HasKey(CurMonthLogKey)) return;
@@ -116,7 +118,10 @@ void DCManager::StartStep() {
   TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/true, /*online_shop=*/false);
 }
 
-int DCManager::PriceOf(int step_id) const { return Price.value(step_id, 0); }
+int DCManager::PriceOf(int step_id) {
+  static constexpr std::array kPrices = {6, 9, 12, 17, 25};
+  return step_id >= 0 && step_id < std::ssize(kPrices) ? kPrices[step_id] : 0;
+}
 
 void DCManager::OnStepFinished(int step_id, int step_count) {
   SoomlaAccess::SetCoin(PriceOf(step_id), /*update_label=*/false, /*add=*/true);

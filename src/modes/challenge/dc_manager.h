@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include "engine/scene/unique.h"
@@ -31,14 +30,13 @@ class DCManager : public Unique<DCManager>, public ChallengeManager {
   void OnStepFinished(int step_id, int step_count) override;
   void LeaveStep() override;
 
-  // The coins of step `step_id`; none beyond the table.
-  int PriceOf(int step_id) const;
+  // The coins of step `step_id`: 6, 9, 12, 17 and 25 for the first five, none beyond.
+  static int PriceOf(int step_id);
   // A step is left today.
   bool DcStepExist() const { return CurStepId < std::ssize(TodayChallange.stps); }
 
   int StartSeason = 3;
   int StartLevel = 4;
-  QList<int> Price = {6, 9, 12, 17, 25};  // The coins of each step.
   DCLogMonthModel CurMonthLog;
   QString CurMonthLogKey;
 

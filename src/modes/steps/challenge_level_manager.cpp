@@ -207,11 +207,12 @@ void ChallengeLevelManager::OnStepFinish() {
 
 void ChallengeLevelManager::OnHintIns() {
   if (Board().LevelFinished) return;
+  // Nothing left to show costs nothing, and asks for no coins either.
+  if (!FindAnHintWord(CurDay().Log, CurDay().HintLog.Log)) return;
   SoomlaAccess::RefreshUserProfile();
   if (CurrentProfile().Wallet.Coin < PlateName) {
     return LevelManager::OnCoinNotEnough(/*is_online=*/false);
   }
-  if (!FindAnHintWord(CurDay().Log, CurDay().HintLog.Log)) return;
 
   LevelManager& board = Board();
   // The coins and the letter they bought are saved together.
@@ -252,8 +253,11 @@ void ChallengeLevelManager::AddHintWordToPattern(const QString& hint_word, int h
 
 void ChallengeLevelManager::SaveHintLog(std::vector<DCHintWordLogClass>& hint_log,
                                         const std::function<void()>& save, bool save_word) {
-  if (!hint_log.empty() && hint_log.back().WordId == CacheHintWordId) {
-    hint_log.back().Depth += 1;
+  // A word keeps one entry, wherever it stands in the log, so that the search never offers the
+  // same letter twice.
+  const auto hinted = std::ranges::find(hint_log, CacheHintWordId, &DCHintWordLogClass::WordId);
+  if (hinted != hint_log.end()) {
+    hinted->Depth = CacheHintWordDepth;
   } else {
     const std::vector<QString>& words = Board().CurDesign.Words;
     const bool known = CacheHintWordId >= 0 && CacheHintWordId < std::ssize(words);

@@ -1,6 +1,5 @@
 #include "modes/steps/step_rules.h"
 
-#include <QDate>
 #include <algorithm>
 #include <set>
 
@@ -32,13 +31,29 @@ int MonthStars(int step_id) {
   return step_id >= 0 && step_id < kMonthStarredSteps && step_id % 2 == 0 ? 1 : 0;
 }
 
+QDate DayDate(const QString& date) {
+  // Qt's ISO reading takes other separators and ignores what follows the day.
+  const QDate day = QDate::fromString(date, Qt::ISODate);
+  return day.isValid() && day.toString(Qt::ISODate) == date ? day : QDate();
+}
+
+int StepPoints(const std::vector<QString>& words, const PointsTable& points) {
+  int total = 0;
+  for (const QString& word : words) total += WordPoints(points, static_cast<int>(word.size()));
+  return total;
+}
+
 bool IsPlayableDay(const DailyChallangeDataModel& day) {
-  if (!QDate::fromString(day.Date, Qt::ISODate).isValid()) return false;
-  if (day.D.Data.size() < day.stps.size()) return false;
-  return std::ranges::all_of(day.D.Data, [](const ChallangeModel& step) {
-    return !step.MainWord.isEmpty() && !step.Words.empty() &&
-           std::ranges::none_of(step.Words, &QString::isEmpty);
-  });
+  if (!DayDate(day.Date).isValid()) return false;
+  if (day.stps.empty() || day.D.Data.size() < day.stps.size()) return false;
+  for (size_t step_id = 0; step_id < day.stps.size(); ++step_id) {
+    const ChallangeModel& step = day.D.Data[step_id];
+    if (step.MainWord.isEmpty() || step.Words.empty()) return false;
+    if (std::ranges::any_of(step.Words, &QString::isEmpty)) return false;
+    // Otherwise the step could never end.
+    if (StepPoints(step.Words, DefaultPoints()) < day.stps[step_id]) return false;
+  }
+  return true;
 }
 
 int ShortestWordLength(const std::vector<QString>& words) {

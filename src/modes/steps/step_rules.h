@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <map>
 #include <optional>
@@ -20,8 +21,14 @@ int DayStars(int step_id, int step_count);
 // Stars that step `step_id` adds to the month: one for every other step, five steps at most.
 int MonthStars(int step_id);
 
-// A step whose letters or answers are missing cannot be played, nor can a day with fewer designs
-// than thresholds, or without a date.
+// The date of a day, yyyy-MM-dd and nothing else; invalid otherwise.
+QDate DayDate(const QString& date);
+
+// The points of all the answers of a step.
+int StepPoints(const std::vector<QString>& words, const PointsTable& points);
+
+// A day can be played when it has a date, at least one step, a design for every threshold, and
+// steps whose letters and answers are there and whose answers can reach their threshold.
 bool IsPlayableDay(const DailyChallangeDataModel& day);
 
 // The words of a step, shortest and longest, in letters; 0 for none.

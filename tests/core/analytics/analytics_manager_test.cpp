@@ -76,8 +76,13 @@ TEST(MaskTokensTest, MasksTokensHoweverDamagedTheTextAndNothingElse) {
       {R"({"token":"","is_new":true})", R"({"token":"","is_new":true})"},
       {"token refresh failed: accounts/token/refresh",
        "token refresh failed: accounts/token/refresh"},
+      {"--data-urlencode 'auth=a b' \\\n--data-urlencode 'order=get'",
+       "--data-urlencode 'auth=***' \\\n--data-urlencode 'order=get'"},
+      {R"({"author":"Ruvik","auth":"abc"})", R"({"author":"Ruvik","auth":"***"})"},
+      {"auth/login failed", "auth/login failed"},
   };
   for (const auto& [text, masked] : cases) EXPECT_EQ(MaskTokens(text, {}), masked);
+  EXPECT_EQ(MaskTokens("a label and a token: no", {"", "label", "token"}), "a *** and a ***: no");
 }
 
 }  // namespace
