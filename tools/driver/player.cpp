@@ -21,16 +21,25 @@ bool IsOn(const QString& menu) {
 
 }  // namespace
 
-void Player::OpenCurrentLevel() {
+QStringList Player::WayToCurrentLevel() {
   const GameProfileClass& progress = CurrentProfile().Game;
-  const QStringList way{QString("CallBtn#%1").arg(progress.LevelId),
-                        QString("SeasonClickBtn#%1").arg(progress.SeasonId),
-                        "NextMapBtn",
-                        "PlayGameBtn",
-                        "NewAccount",
-                        "OnRejectClick"};
+  return {QString("CallBtn#%1").arg(progress.LevelId),
+          QString("SeasonClickBtn#%1").arg(progress.SeasonId),
+          "NextMapBtn",
+          "PlayGameBtn",
+          "NewAccount",
+          "OnRejectClick"};
+}
+
+void Player::OpenCurrentLevel() {
   Until(
-      "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(way); });
+      "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(WayToCurrentLevel()); });
+}
+
+void Player::OpenLevelSelect() {
+  const QStringList way = WayToCurrentLevel();
+  Until(
+      "the level's button", [&] { return Sees(way.front()); }, [&] { TapAny(way.sliced(1)); });
 }
 
 void Player::GetThroughLesson() {
