@@ -2,18 +2,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 
 #include "bench/processes.h"
 #include "board/level/level_manager.h"
 #include "board/tutorial/learn_manager.h"
 #include "core/content/content.h"
 #include "core/game/game_manager.h"
+#include "core/menus/menu_manager.h"
 #include "core/profile/profile.h"
 #include "core/profile/profile_helper.h"
 #include "driver/player.h"
 #include "driver/swipe_plan.h"
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
+#include "engine/scene/stage.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
 
@@ -23,6 +26,12 @@ namespace {
 constexpr double kSettleTime = 2;
 constexpr int kFramesBetweenWords = 20;
 constexpr int kFramesToVictory = 180;
+// How long a player looks at a panel before pressing its button.
+constexpr int kFramesToReact = 30;
+// Back on the map, which moves on to the next season after its award.
+constexpr int kFramesOnMap = 150;
+// Frames that a screen may take to come; far more than any does.
+constexpr int kMostFramesToCome = 1200;
 constexpr int kEarlyLevel = 20;
 constexpr int kLateLevel = 100;
 // Without a graphics card, drawing every frame would take as long as playing by hand.
@@ -64,6 +73,68 @@ double MillisecondsOf(const std::function<void()>& work) {
   work();
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
+
+bool IsOn(const QString& menu) {
+  const MenuBase* top = MenuManager::Instance->GetActiveMenu();
+  return top && top->ClassName() == menu;
+}
+
+using Frame = std::function<void(const std::function<void()>& work)>;
+
+// Swipes every answer, a frame for each pointer event and a pause after each word, and waits for
+// the victory panel.
+void WinLevel(Driver& driver, const Frame& frame) {
+  const auto idle = [&](int count) {
+    while (count-- > 0) frame([&] { driver.StepFrame(); });
+  };
+  for (const QString& word : std::vector(Board().CurDesign.Words)) {
+    const SwipePlan plan = PlanSwipe(word);
+    if (!plan.error.isEmpty()) throw FatalError(plan.error);
+    frame([&] { driver.PressAt(plan.path.front()); });
+    for (const QPointF point : plan.path.sliced(1)) frame([&] { driver.MoveTo(point); });
+    frame([&] { driver.ReleaseAt(plan.path.back()); });
+    idle(kFramesBetweenWords);
+  }
+  if (!Board().LevelFinished) throw FatalError("the swipes did not win the level");
+  idle(kFramesToVictory);
+}
+
+// A tap on a button, with the finger lifted in the next frame.
+void TapInTwoFrames(Driver& driver, const QString& button, const Frame& frame) {
+  const std::optional<QPointF> point = driver.ButtonPoint(button);
+  if (!point) throw FatalError("no button " + button + " can be pressed");
+  frame([&] { driver.PressAt(*point); });
+  frame([&] { driver.ReleaseAt(*point); });
+}
+
+// Frames as the player gets them: each from the start of the game's work to the end of the window's
+// swap, and every one drawn, even one in which nothing moved.
+class DrawnFrames {
+ public:
+  explicit DrawnFrames(Driver& driver) : driver_(driver) {
+    since_start_.start();
+    QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, &context_,
+                     [this] { swapped_at_ = since_start_.nsecsElapsed(); });
+  }
+
+  // Returns its milliseconds.
+  double Run(const std::function<void()>& work) {
+    const qint64 start = since_start_.nsecsElapsed();
+    swapped_at_ = 0;
+    work();
+    // As a change would: the renderer swaps only the frames that were asked for.
+    Stage::Get().Window().update();
+    driver_.Draw();
+    if (swapped_at_ == 0) throw FatalError("a frame was drawn but not swapped");
+    return static_cast<double>(swapped_at_ - start) / 1e6;
+  }
+
+ private:
+  Driver& driver_;
+  QObject context_;  // Ends the connection with this.
+  QElapsedTimer since_start_;
+  qint64 swapped_at_ = 0;
+};
 
 // From the main menu. Returns how long the building took.
 double BuildCurrentLevel(Driver& driver) {
@@ -120,24 +191,53 @@ std::vector<double> LargestLevelFramesMs(const SessionOptions& options) {
   driver.Wait(kSettleTime);
 
   std::vector<double> frames;
-  const auto frame = [&](const std::function<void()>& work) {
+  WinLevel(driver, [&](const std::function<void()>& work) {
     if (frames.size() % kDrawnInOneLevel == 0) driver.Draw();
     frames.push_back(MillisecondsOf(work));
-  };
-  const auto idle = [&](int count) {
-    while (count-- > 0) frame([&] { driver.StepFrame(); });
-  };
-  for (const QString& word : std::vector(Board().CurDesign.Words)) {
-    const SwipePlan plan = PlanSwipe(word);
-    if (!plan.error.isEmpty()) throw FatalError(plan.error);
-    frame([&] { driver.PressAt(plan.path.front()); });
-    for (const QPointF point : plan.path.sliced(1)) frame([&] { driver.MoveTo(point); });
-    frame([&] { driver.ReleaseAt(plan.path.back()); });
-    idle(kFramesBetweenWords);
-  }
-  if (!Board().LevelFinished) throw FatalError("the swipes did not win the level");
-  idle(kFramesToVictory);
+  });
   return frames;
+}
+
+std::vector<double> LargestLevelDrawnFramesMs(const SessionOptions& options) {
+  SaveProfileAtLargestLevel(options);
+  Driver driver(options);
+  // Through the map, which the way back needs.
+  Player(driver).OpenCurrentLevel();
+  driver.Wait(kSettleTime);
+
+  DrawnFrames drawn(driver);
+  drawn.Run([&] { driver.StepFrame(); });  // The board's first frame is another figure.
+  std::vector<double> frames;
+  const Frame frame = [&](const std::function<void()>& work) { frames.push_back(drawn.Run(work)); };
+  WinLevel(driver, frame);
+  // After a season's last level, as the largest is, the season's award comes between.
+  for (int count = 0; !IsOn("MapHandler"); count += kFramesToReact) {
+    if (count >= kMostFramesToCome) throw FatalError("the victory did not lead to the map");
+    for (int idle = 0; idle < kFramesToReact; ++idle) frame([&] { driver.StepFrame(); });
+    for (const QString button : {"BackFinishBtn", "ContinueHandelBtn"}) {
+      if (driver.ButtonPoint(button)) TapInTwoFrames(driver, button, frame);
+    }
+  }
+  for (int count = 0; count < kFramesOnMap; ++count) frame([&] { driver.StepFrame(); });
+  return frames;
+}
+
+double LevelOnScreenMs(const SessionOptions& options) {
+  SaveProfileAtLargestLevel(options);
+  Driver driver(options);
+  Player(driver).OpenLevelSelect();
+  driver.Wait(kSettleTime);
+
+  DrawnFrames drawn(driver);
+  drawn.Run([&] { driver.StepFrame(); });  // The level select as the player sees it.
+  double since_press = 0;  // Frames follow one another at once, so they add up to it.
+  const Frame timed = [&](const std::function<void()>& work) { since_press += drawn.Run(work); };
+  TapInTwoFrames(driver, QString("CallBtn#%1").arg(CurrentProfile().Game.LevelId), timed);
+  for (int count = 0; !IsOn("LevelManager"); ++count) {
+    if (count == kMostFramesToCome) throw FatalError("the level's button opened no board");
+    timed([&] { driver.StepFrame(); });
+  }
+  return since_press;
 }
 
 double GrowthMb(const SessionOptions& options) {

@@ -17,6 +17,11 @@ double PeakMbAfterLevel(const SessionOptions& options);
 double LargestLevelBuildMs(const SessionOptions& options);
 // Every frame from the first touch to the victory panel, without the drawing.
 std::vector<double> LargestLevelFramesMs(const SessionOptions& options);
+// The same frames and on, through the victory panel back to the map, each drawn and swapped.
+std::vector<double> LargestLevelDrawnFramesMs(const SessionOptions& options);
+// From the press on the largest level's button in the level select to the end of the swap of the
+// first frame that shows its board.
+double LevelOnScreenMs(const SessionOptions& options);
 // From level 20 to level 100 of a new player.
 double GrowthMb(const SessionOptions& options);
 

@@ -228,8 +228,12 @@ void Driver::StepFrame() {
   LayOut(Stage::Get().Canvas());
 }
 
+std::optional<QPointF> Driver::ButtonPoint(const QString& button) const {
+  return PointOf(ReachableButtons(), button);
+}
+
 QString Driver::Tap(const QString& button) {
-  const std::optional<QPointF> point = PointOf(ReachableButtons(), button);
+  const std::optional<QPointF> point = ButtonPoint(button);
   if (!point) return "no button " + button + " can be pressed now";
   TapAt(*point);
   return {};

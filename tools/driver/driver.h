@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "app/session.h"
 #include "engine/data/record.h"
@@ -43,6 +44,8 @@ class Driver : public QObject {
   // While a request is in flight, keeps pace with real time.
   void Wait(double seconds);
   QString Tap(const QString& button);
+  // Where a finger would land on the button now; nothing when it cannot be pressed.
+  std::optional<QPointF> ButtonPoint(const QString& button) const;
   QString Type(const QString& field, const QString& text);
   QString Swipe(const QString& word);
   // From the middle of the canvas, by `dx` canvas units to the right.

@@ -32,19 +32,26 @@ QString ArrowTowards(const GameProfileClass& progress) {
 
 }  // namespace
 
-void Player::OpenCurrentLevel() {
+QStringList Player::WayToCurrentLevel() {
   const GameProfileClass& progress = CurrentProfile().Game;
-  const auto way = [&] {
-    return QStringList{QString("CallBtn#%1").arg(progress.LevelId),
-                       ArrowTowards(progress),
-                       QString("SeasonClickBtn#%1").arg(progress.SeasonId),
-                       "NextMapBtn",
-                       "PlayGameBtn",
-                       "NewAccount",
-                       "OnRejectClick"};
-  };
+  return {QString("CallBtn#%1").arg(progress.LevelId),
+          ArrowTowards(progress),
+          QString("SeasonClickBtn#%1").arg(progress.SeasonId),
+          "NextMapBtn",
+          "PlayGameBtn",
+          "NewAccount",
+          "OnRejectClick"};
+}
+
+void Player::OpenCurrentLevel() {
   Until(
-      "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(way()); });
+      "the level", [] { return IsOn("LevelManager"); }, [&] { TapAny(WayToCurrentLevel()); });
+}
+
+void Player::OpenLevelSelect() {
+  Until(
+      "the level's button", [&] { return Sees(WayToCurrentLevel().front()); },
+      [&] { TapAny(WayToCurrentLevel().sliced(1)); });
 }
 
 void Player::GetThroughLesson() {

@@ -15,6 +15,8 @@ class Player {
 
   // From the entrance, the main menu, the map or the level select to the first level not yet won.
   void OpenCurrentLevel();
+  // The same way, up to the level select with that level's button ready to be pressed.
+  void OpenLevelSelect();
   // Does what the running lesson asks, if there is one. The first lesson wins its level, and the
   // jar's leaves the jar open.
   void GetThroughLesson();
@@ -34,6 +36,7 @@ class Player {
              const std::function<void()>& act = {});
   bool TapAny(const QStringList& buttons);  // The first of them that can be pressed.
   bool Sees(const QString& button) const;
+  static QStringList WayToCurrentLevel();  // The buttons on it, the last step first.
   void FormNextAnswer();
   void GetThroughAward();
 
