@@ -10,6 +10,8 @@ void ShowSeasonMap() {
   MapHandler::Get().MapInitialSatrt();
 }
 
+void PrepareBoard() { LevelManager::Get(); }
+
 void PlayOnBoard(BoardMode& mode) { Board().Play(mode); }
 
 bool IsLevelFinished() { return LevelManager::Instance && LevelManager::Instance->LevelFinished; }

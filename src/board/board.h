@@ -13,6 +13,10 @@ namespace korvel {
 // Opens the season map at the player's season, behind the curtain.
 void ShowSeasonMap();
 
+// Makes the board, hidden, so that the first level opens without waiting for it. For a moment
+// when nothing else is going on.
+void PrepareBoard();
+
 // A level has been won and its panels are on their way: the top bar's buttons wait.
 bool IsLevelFinished();
 

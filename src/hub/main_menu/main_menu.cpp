@@ -30,6 +30,8 @@
 namespace korvel {
 namespace {
 
+constexpr double kBoardPreparationDelay = 1.5;
+
 void TrackButton(const QString& name) {
   AnalyticsManager::DesignEvent("uiTracker:" + name + ':' + KorvelBuildInfo::GetBuildInfo());
 }
@@ -50,6 +52,8 @@ void MainMenu::OnCreate() {
 
 void MainMenu::OnEnable() {
   MenuInitial();
+  // Once the menu has settled: the start itself makes only what the menu shows.
+  Invoke(kBoardPreparationDelay, [] { PrepareBoard(); });
   OfferwallManager::Instance->OnMissionsChanged.Add(this, &MainMenu::RefreshOfferwallNotification);
   RefreshOfferwallNotification();
 }
