@@ -7,6 +7,7 @@
 #include "platform/notification_center.h"
 #include "platform/other_apps.h"
 #include "platform/push_client.h"
+#include "platform/room_client.h"
 #include "platform/share_sheet.h"
 
 namespace korvel {
@@ -21,6 +22,7 @@ struct Platform {
   std::unique_ptr<ShareSheet> share_sheet;
   std::unique_ptr<NotificationCenter> notifications;
   std::unique_ptr<PushClient> push;
+  std::unique_ptr<RoomClient> rooms;
 };
 
 }  // namespace korvel
