@@ -55,6 +55,7 @@ Game.Linker {
     Game.CrossyLevelManager { id: crossyLevelManager }
     Game.CampaignManager { id: campaignManager }
     Game.CampaignLevelManager { id: campaignBoard; visible: false }
+    Game.RoomEventListener {}
     Game.OnlineManager { id: onlineMode }
     Game.OnlineLevelManagerNew { id: onlineBoard }
 

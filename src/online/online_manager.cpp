@@ -14,6 +14,8 @@ bool OnlineManager::CheckEventInfo() const {
   return !OnlineInfo.active_events.empty();
 }
 
+void OnlineManager::OnCreate() {}
+
 }  // namespace korvel
 
 #include "moc_online_manager.cpp"

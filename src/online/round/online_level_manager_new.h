@@ -14,6 +14,7 @@ class OnlineLevelManagerNew : public Unique<OnlineLevelManagerNew> {
   void OnBackPressed() {}
 
   bool IsOnlineGame = false;
+  QString RoomId;  // The room of the round being played.
 };
 
 }  // namespace korvel
