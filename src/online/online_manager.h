@@ -125,7 +125,7 @@ class OnlineManager : public Unique<OnlineManager> {
   void OnMessageReceive(const EventData<MatchInfo::MessageClass>& message);
   void ApplyRunningMatch(const MatchInfo& match);
   void ApplyFinishedMatch(const MatchInfo& match);
-  void SendHintCount(HintCallback callback);
+  void SendHintCount();
   void OnHintReply(int sent, const ServerReply<OnlineHintResponse>& reply);
   void AnswerHints(bool ok, const std::optional<OnlineHintResponse>& reply);
   void ConsumeSlot(const QString& slot_id);

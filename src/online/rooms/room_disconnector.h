@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "engine/core/event.h"
+#include "platform/room_client.h"
 
 namespace korvel {
 
@@ -19,7 +20,7 @@ class RoomDisconnector : public QObject {
  private:
   explicit RoomDisconnector(QObject* parent, Action done);
   void OnLeftRoom();
-  void OnDisconnected();
+  void OnDisconnected(RoomClient::DisconnectCause cause);
 
   Action done_;
 };
