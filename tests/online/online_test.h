@@ -10,19 +10,24 @@
 
 namespace korvel {
 
-// The real game with a room client that a test answers for the service. The player's account id
-// is "me".
+// The real game with a room client that a test answers for the service.
 class OnlineTest : public GameTest {
  protected:
   static constexpr char kMe[] = "me";
 
   OnlineTest() {
-    GivenProfile([](Profile& profile) { profile.NewOnline._id = kMe; });
+    GivenProfile();
     before_scene = [this](Platform& platform, standin::StandIn*) {
       auto client = std::make_unique<FakeRoomClient>();
       rooms = client.get();
       platform.rooms = std::move(client);
     };
+  }
+
+  // Starts the game, whose start registers the phone, and takes "me" as the account's id.
+  void StartOnline() {
+    Start();
+    CurrentProfile().NewOnline._id = kMe;
   }
 
   static OnlineManager& Online() { return *OnlineManager::Instance; }

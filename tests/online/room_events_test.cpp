@@ -12,7 +12,7 @@ using Cause = RoomClient::DisconnectCause;
 
 class RoomEventsTest : public OnlineTest {
  protected:
-  RoomEventsTest() { Start(); }
+  RoomEventsTest() { StartOnline(); }
 
   static RoomEventListener& Listener() { return *RoomEventListener::Instance; }
 
@@ -201,7 +201,7 @@ class WithoutRoomClientTest : public OnlineTest {
  protected:
   WithoutRoomClientTest() {
     before_scene = [](Platform& platform, standin::StandIn*) { platform.rooms.reset(); };
-    Start();
+    StartOnline();
   }
 };
 
