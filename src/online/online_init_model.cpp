@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "online/rooms/lobby_filter.h"
+#include "online/rooms/match_make_filter.h"
 
 namespace korvel {
 
@@ -14,7 +14,7 @@ QString OnlineInitModel::GetIgnoreOpponents() const {
       ids << match.opponent_id;
     }
   }
-  return QuotedList(ids);
+  return match_make_filter::FilterList(ids);
 }
 
 bool OnlineInitModel::InCurRooms(const QString& room_id) const {

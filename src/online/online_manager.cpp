@@ -13,7 +13,7 @@
 #include "core/sound/sound_manager.h"
 #include "online/api/online_api.h"
 #include "online/lobby/online_menu.h"
-#include "online/rooms/lobby_filter.h"
+#include "online/rooms/match_make_filter.h"
 #include "online/rooms/room_disconnector.h"
 #include "online/rooms/room_event_listener.h"
 #include "online/rooms/room_event_sender.h"
@@ -110,7 +110,7 @@ const FinishedMatchInfo* OnlineManager::FindFinishedMatch(const QString& room_id
 QString OnlineManager::GetRoomsIds() const {
   QStringList ids;
   for (const MatchInfo& match : CurrentMatches) ids << match.room_id;
-  return QuotedList(ids);
+  return match_make_filter::FilterList(ids);
 }
 
 bool OnlineManager::CheckFreeSlotExist() const {
