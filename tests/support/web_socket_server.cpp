@@ -44,6 +44,7 @@ QString WebSocketServer::Url(const QString& path) const {
 
 void WebSocketServer::Accept() {
   while (QWebSocket* socket = server_.nextPendingConnection()) {
+    socket->setParent(this);  // The server gives it away.
     auto& peer = *peers_.emplace_back(std::make_unique<Peer>());
     peer.socket = socket;
     peer.path = socket->requestUrl().path();
