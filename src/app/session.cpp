@@ -11,6 +11,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_push.h"
+#include "platform/desktop/desktop_room_client.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/platform.h"
 #include "standin/standin.h"
@@ -28,6 +29,7 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
   platform.share_sheet = std::make_unique<DesktopShareSheet>("ShareSheet");
   platform.notifications = std::make_unique<DesktopNotifications>();
   platform.push = std::make_unique<DesktopPush>();
+  platform.rooms = std::make_unique<DesktopRoomClient>();
 }
 
 }  // namespace
