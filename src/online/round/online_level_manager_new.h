@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/unique.h"
+#include "online/match/match_info.h"
 
 namespace korvel {
 
@@ -12,6 +13,8 @@ class OnlineLevelManagerNew : public Unique<OnlineLevelManagerNew> {
 
  public:
   void OnBackPressed() {}
+  // Plays the match's current round. Not built yet: it only takes the room.
+  void PrepareRound(const MatchInfo& match) { RoomId = match.room_id; }
 
   bool IsOnlineGame = false;
   QString RoomId;        // The room of the round being played.
