@@ -335,6 +335,64 @@ TEST_F(LobbyTest, ThePageCaptionsEachRoundAndColoursTheTotals) {
   }
 }
 
+TEST_F(LobbyTest, BackFromARoundTheHomeOpensThatMatchsPage) {
+  struct Case {
+    const char* name;
+    bool played_since;  // A round started since the home was last shown.
+    const char* room;
+    bool finished;
+    bool dismissed;
+    QString opens;  // Empty when the home stays on top.
+  };
+  const Case cases[] = {
+      {"a running match", true, "r1", false, false, "r1"},
+      {"a match that ended meanwhile", true, "r2", true, false, "r2"},
+      {"one that ended and was dismissed", true, "r3", true, true, ""},
+      {"no round since", false, "r1", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlineInitModel reply = Reply();
+    if (c.finished) {
+      FinishedMatchInfo over = Over(c.room);
+      over.FillExtraInfo(FinishedMatchExtraInfo({Round(3, 2)}));
+      reply.finished_matches = {over};
+    }
+    if (c.dismissed) Online().CaheClosedFinishedRoomId(c.room);
+    EnterHome(reply);
+    if (!c.finished) Deliver(PlayersTurn(c.room));
+    Online().LastPlayedRoomId = c.room;
+    // The round's board covers the home, and leaves it.
+    OnlineMenu& home = OnlineMenu::Get();
+    home.BackFromGame = c.played_since;
+    home.SetActive(false);
+    Wait(0.2);
+    home.SetActive(true);
+    Wait(kSettle);
+    EXPECT_EQ(Now().menu, c.opens.isEmpty() ? "OnlineMenu" : "MatchResultMenu");
+    if (!c.opens.isEmpty()) {
+      EXPECT_EQ(Page().RoomId, c.opens);
+      EXPECT_EQ(Page().ResultImage->isVisible(), c.finished);
+    }
+    EXPECT_FALSE(home.BackFromGame);
+    OnlineMenu::ExitOnline();
+    WaitForMenu("MainMenu");
+  }
+}
+
+TEST_F(LobbyTest, AFinishedMatchWithoutItsRoundsAsksTheServerAndOffersARetry) {
+  OnlineInitModel reply = Reply();
+  reply.finished_matches = {Over("over1")};
+  EnterHome(reply);
+  Tap("SelectGameBtn#0");
+  WaitForRequests();
+  Wait(0.5);
+  EXPECT_EQ(DialogText(), Text(Texts::AnErrorOccurred));
+  Play("back");  // Nothing else happens.
+  Wait(0.5);
+  EXPECT_EQ(Now().menu, "OnlineMenu");
+}
+
 TEST_F(LobbyTest, AMatchWithoutItsOpponentCanNeitherBeGivenUpNorReported) {
   EnterHome();
   MatchInfo match = PlayersTurn("r1");
@@ -548,6 +606,34 @@ TEST_F(LobbyTest, APaidMatchNeedsTheFeeInCoinsAndTakesNone) {
   EXPECT_TRUE(panel.ModeSelectionPanel->isVisible());
   Tap("ExitMatchMake");
   EXPECT_FALSE(panel.isVisible());
+}
+
+TEST_F(LobbyTest, TheButtonsOfScreensStillToComeSaySo) {
+  EnterHome();
+  Deliver(PlayersTurn("r1"));
+  const QString soon = Text(Texts::Online_ComingSoon);
+  for (const char* button :
+       {"SettingBtn", "SocialBtn", "FriendsBtn", "MessagesBtn", "LeaderboardBtn"}) {
+    Tap(button);
+    Wait(0.5);
+    EXPECT_EQ(DialogText(), soon) << button;
+    Play("back");
+    Wait(0.5);
+  }
+  OpenFirstRow();
+  for (const char* button : {"ChatBtn", "AddFriendBtn", "OnReportBtnClick", "OpponentInfoBtn"}) {
+    Tap(button);
+    Wait(0.5);
+    EXPECT_EQ(DialogText(), soon) << button;
+    Play("back");
+    Wait(0.5);
+  }
+  Play("back");
+  WaitForMenu("OnlineMenu");
+  Online().OnlineInfo.active_events.clear();  // The event has ended meanwhile.
+  Tap("LeaderboardBtn");
+  Wait(0.5);
+  EXPECT_EQ(DialogText(), Text(Texts::Online_NoLeaderboard));
 }
 
 TEST_F(LobbyTest, TheBackKeyLeavesTheOnlineModeForGood) {
