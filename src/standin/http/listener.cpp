@@ -208,12 +208,14 @@ class Listener::Server : public httplib::Server {
         continue;
       }
       std::unique_lock lock(mutex_);
-      if (waiting_ >= kQueued) {
+      // Counted from the accept on, so that a burst is cut at the same number however soon the
+      // workers take up what it brings.
+      if (admitted_ >= kWorkers + kQueued) {
         lock.unlock();
         Refuse(socket);
         continue;
       }
-      ++waiting_;
+      ++admitted_;
       Queue({std::make_unique<Connection>(socket, tls_, kMaxBody + kMaxHeaders)});
     }
   }
@@ -252,11 +254,11 @@ class Listener::Server : public httplib::Server {
       if (stopping_) return;
       Job job = std::move(jobs_.front());
       jobs_.pop_front();
-      if (!job.is_reply) --waiting_;
       lock.unlock();
       job.connection->SetDeadline(Clock::now() + kExchangeTime);
       job.is_reply ? SendHeldReply(std::move(job.connection)) : Serve(std::move(job.connection));
       lock.lock();
+      if (!job.is_reply) --admitted_;
     }
   }
 
@@ -329,7 +331,7 @@ class Listener::Server : public httplib::Server {
   std::mutex mutex_;
   bool stopping_ = false;
   std::deque<Job> jobs_;
-  int waiting_ = 0;  // New connections among the jobs.
+  int admitted_ = 0;  // New connections waiting or being served.
   std::vector<std::thread> workers_;
   int idle_ = 0;
   std::condition_variable work_to_do_;
