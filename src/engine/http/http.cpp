@@ -92,6 +92,13 @@ HttpFailure FailureOf(QNetworkReply::NetworkError error, int code) {
   return broke_off || code == 0 ? HttpFailure::kConnection : HttpFailure::kNone;
 }
 
+// Qt ends a body where the connection closes when it reads the close together with the data, even
+// short of the length that the server announced. (It drops the length of a body that it inflates.)
+bool IsCutShort(const QNetworkReply& reply) {
+  const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+  return announced.isValid() && reply.bytesAvailable() < announced.toLongLong();
+}
+
 // One request on its way, redirects included.
 class Exchange : public QObject {
  public:
@@ -133,6 +140,7 @@ class Exchange : public QObject {
     const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const HttpFailure failure = FailureOf(reply_->error(), code);
     if (failure != HttpFailure::kNone) return Finish({failure});
+    if (IsCutShort(*reply_)) return Finish({HttpFailure::kConnection});
 
     const QUrl location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     const QUrl target = reply_->url().resolved(location);

@@ -125,6 +125,13 @@ TEST_F(RequestTest, ABrokenConnectionIsAnHttpErrorAndThePostIsNotRepeated) {
 
   server.CutBodyShort(kProbe, 1);
   EXPECT_EQ(Post(probe), "0 http");
+  // Longer than it is once inflated, and still whole.
+  const std::string gzipped(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\xca\x53\xb2\x32"
+      "\xaf\x05\x00\xf8\x9c\x11\x82\x07\x00\x00\x00",
+      27);
+  server.Answer(kProbe, {200, gzipped, {{"Content-Encoding", "gzip"}}}, 1);
+  EXPECT_EQ(Post(probe), "200 n=7");
   EXPECT_EQ(Post("http://127.0.0.1:1/"), "0 http");
   EXPECT_EQ(Post("not an address"), "0 internal");
 }
