@@ -89,6 +89,7 @@ TEST_F(KeyValueStoreTest, ARefusedWriteIsLoggedWithoutItsValueAndNoLaterOneOvert
   store.Set("after", 1);
   store.Remove("gone");
   EXPECT_EQ(Rows(), "gone=0 kept=0");
+  EXPECT_TRUE(store.IsBehind());
   EXPECT_EQ(store.GetText("bad"), "secret");
   EXPECT_FALSE(store.GetInt("bad"));
   EXPECT_FALSE(store.Has("gone"));
@@ -97,6 +98,7 @@ TEST_F(KeyValueStoreTest, ARefusedWriteIsLoggedWithoutItsValueAndNoLaterOneOvert
   Sql("DROP TRIGGER refuse");
   store.Set("later", 2);
   EXPECT_EQ(Rows(), "after=1 bad='secret' kept=0 later=2");
+  EXPECT_FALSE(store.IsBehind());
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsNamedAndLeftUntouched) {
