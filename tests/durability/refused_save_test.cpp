@@ -2,16 +2,24 @@
 
 #include <sys/stat.h>
 
+#include <QQuickWindow>
+
 #include "board/tutorial/learn_manager.h"
 #include "core/profile/storage_manager.h"
 #include "durability/saved_game.h"
 #include "engine/core/frame_clock.h"
+#include "engine/scene/stage.h"
+#include "engine/widgets/raster_store.h"
 #include "support/files.h"
 #include "support/player_test.h"
+#include "support/private_mounts.h"
 #include "support/someone_else.h"
 
 namespace korvel {
 namespace {
+
+// What the saves themselves take of the room that the pictures leave them.
+constexpr qint64 kSlackForSaves = 1 << 20;
 
 class RefusedSaveScenario : public PlayerTest {
  protected:
@@ -102,6 +110,67 @@ TEST_F(RefusedSaveScenario, AReadOnlySaveIsPlayedOnAndFoundAsItWas) {
     chmod(qPrintable(Folder()), 0700);
     EXPECT_TRUE(SavedFiles() == files);
     EXPECT_EQ(Saved(), saved);
+  }
+}
+
+TEST_F(RefusedSaveScenario, AFullDiskIsPlayedOnAndKeepsWhatWasSavedTillThereIsRoom) {
+  if (!InPrivateMounts()) return;
+  SmallDisk disk(Folder(), 8 << 20);
+  if (!disk.IsMounted()) return;
+  GivenProfile([](Profile& profile) { profile.Wallet.Coin = 500; });
+  const QString saved = Saved();
+  disk.FillLeaving(0);
+  AllowWarning("Playing without servers");
+
+  StartCountingNotices();
+  EXPECT_EQ(Now().coins, 500);
+  Me().PlayCurrentLevel();
+  Me().OpenCurrentLevel();
+  EXPECT_EQ(notices_, 1);
+  Start();
+  EXPECT_EQ(Saved(), saved);
+  EXPECT_EQ(Now().coins, 500);
+
+  disk.Empty();
+  StartCountingNotices();
+  Me().PlayCurrentLevel();
+  const int won = Now().coins;
+  EXPECT_GT(won, 500);
+  Start();
+  EXPECT_EQ(Now().coins, won);
+  EXPECT_EQ(notices_, 0);
+}
+
+// Pictures drawn at the first start would fill a nearly full disk, and the new account would not be
+// saved.
+TEST_F(RefusedSaveScenario, PicturesLeaveTheFirstSaveItsRoom) {
+  if (!InPrivateMounts()) return;
+  const struct {
+    qint64 free;
+    bool pictures_kept;
+  } cases[] = {{4 << 20, false}, {RasterStore::kSpareBytes + (4 << 20), true}};
+  for (const auto& [free, pictures_kept] : cases) {
+    SCOPED_TRACE(free);
+    UseDevice(QString::number(free));
+    SmallDisk disk(Folder(), RasterStore::kSpareBytes + (16 << 20));
+    if (!disk.IsMounted()) return;
+    disk.FillLeaving(free);
+
+    StartCountingNotices();
+    const auto draw = [] { Stage::Get().Window().grabWindow(); };
+    draw();
+    Play("tap NewAccount; tap OnRejectClick");
+    WaitForMenu("MainMenu");
+    WaitForRequests();
+    draw();
+    Stop();
+    EXPECT_EQ(notices_, 0);
+    EXPECT_TRUE(SavedGame::In(Folder()).has_account);
+
+    const QDir rasters(Folder() + "/rasters");
+    EXPECT_EQ(!rasters.entryList(QDir::Files).isEmpty(), pictures_kept);
+    EXPECT_THAT(rasters.entryList({"*.part"}, QDir::Files), testing::IsEmpty());
+    if (pictures_kept) EXPECT_GE(disk.FreeBytes() + kSlackForSaves, RasterStore::kSpareBytes);
   }
 }
 
