@@ -43,8 +43,7 @@ void RunInChild() {
   if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
     FAIL() << "In its mount namespace:\n" << output.toStdString();
   }
-  const QRegularExpressionMatch skip =
-      QRegularExpression(R"(Skipped\n(.*)\n\[  SKIPPED \])").match(output);
+  const QRegularExpressionMatch skip = QRegularExpression(R"(: Skipped\n([^\n]*))").match(output);
   if (skip.hasMatch()) GTEST_SKIP() << skip.captured(1).toStdString();
 }
 
