@@ -39,6 +39,14 @@ QString PlayingRoomId() {
   return round ? round->RoomId : QString();
 }
 
+// Drops the hint and slot caches of the rooms that `drop` names; true when there were any.
+template <class Predicate>
+bool DropCaches(OnlineLogClass& log, Predicate drop) {
+  const size_t hints =
+      std::erase_if(log.HintCache, [&](const HintCacheModel& hint) { return drop(hint.RoomId); });
+  return hints + std::erase_if(log.SlotCache, drop) > 0;
+}
+
 // A level's target counts as given only when the server filled it in.
 std::optional<LevelsMaxXp> GivenLevelInfo(const LevelsMaxXp& info) {
   if (info.level == 0 && info.max_xp == 0 && info.prize == 0) return std::nullopt;
@@ -134,7 +142,7 @@ std::optional<Sprite> OnlineManager::ProfilePic(int number) const {
 }
 
 std::optional<Sprite> OnlineManager::ProfilePic(const QString& avatar_id) const {
-  const std::optional<int> number = MatchInfo::Player{.avatar_id = avatar_id}.AvatarNumber();
+  const std::optional<int> number = AvatarNumber(avatar_id);
   return number ? ProfilePic(*number) : std::nullopt;
 }
 
@@ -219,11 +227,10 @@ void OnlineManager::ApplyFinishedMatch(const MatchInfo& match) {
     const StorageManager::Transaction together;
     OnlineLogClass& log = Log();
     const bool room_log_removed = log.RemoveRoomLog(room_id);
-    const bool caches_dropped =
-        std::erase_if(log.HintCache, [&](const auto& hint) { return hint.RoomId == room_id; }) +
-            std::erase(log.SlotCache, room_id) >
-        0;
-    if (room_log_removed || caches_dropped) SaveLog();
+    if (DropCaches(log, [&](const QString& cached) { return cached == room_id; }) ||
+        room_log_removed) {
+      SaveLog();
+    }
     RemoveFinishedHintSlotCahe();
   }
   if (result && !Contains(CacheLastGiveGemMatch, room_id)) {
@@ -462,11 +469,7 @@ void OnlineManager::RemoveFinishedHintSlotCahe() {
   const auto gone = [this](const QString& room_id) {
     return !OnlineInfo.InCurRooms(room_id) && !FindMatch(room_id);
   };
-  OnlineLogClass& log = Log();
-  const size_t dropped =
-      std::erase_if(log.HintCache, [&](const HintCacheModel& hint) { return gone(hint.RoomId); }) +
-      std::erase_if(log.SlotCache, gone);
-  if (dropped > 0) SaveLog();
+  if (DropCaches(Log(), gone)) SaveLog();
 }
 
 void OnlineManager::OnKickFinish(KickReasonEnum reason) {

@@ -96,7 +96,8 @@ class OnlineManager : public Unique<OnlineManager> {
   void UpdateProfileStats(const MatchInfo& match, bool is_learn);
   static FinishedMatchInfo ConvertCurrentMatchInfoToFinishedMatchInfo(const MatchInfo& match);
 
-  // The three steps of the session's start, in this order.
+  // The three steps of the session's start, in this order. The reply comes with its SafeInt
+  // counters already taken (OnlineProfile::SecureCounters); a tutorial match survives it.
   void Init_OnRestInitRecive(OnlineInitModel response);
   void Init_OnRoomsInfoRecive(const RoomsBackups& backups);
   void Init_OnSocketConnectingFinishSuccess();

@@ -36,7 +36,7 @@ int OpponentScore(const MatchInfo& match, size_t round_count) {
 
 QString OnlinePlayerId() { return CurrentProfile().NewOnline._id; }
 
-std::optional<int> MatchInfo::Player::AvatarNumber() const {
+std::optional<int> AvatarNumber(const QString& avatar_id) {
   bool ok = false;
   const int number = avatar_id.trimmed().toInt(&ok);
   if (!ok || number < 0) return std::nullopt;

@@ -15,6 +15,9 @@ namespace korvel {
 // result counts.
 QString OnlinePlayerId();
 
+// The number that an avatar id names, or none when it names none.
+std::optional<int> AvatarNumber(const QString& avatar_id);
+
 // What the room expects of a player.
 enum class PlayerMatchState { CanPlay = 1, CanNotPlay = 2, WaitForResult = 3 };
 
@@ -37,8 +40,7 @@ struct LevelsMaxXp {
 // return is a copy: an update replaces the whole record.
 struct MatchInfo {
   struct Player {
-    // The avatar's number, or none when `avatar_id` is not one.
-    std::optional<int> AvatarNumber() const;
+    std::optional<int> AvatarNumber() const { return korvel::AvatarNumber(avatar_id); }
 
     PlayerMatchState state{};
     bool round_started = false;  // The server has opened the current round for this player.
