@@ -135,14 +135,14 @@ TEST_F(RoomSessionTest, AStartRejoinsARunningRoomAndCopiesTheOthersEitherWay) {
 TEST_F(RoomSessionTest, AStartWhoseRoomIsGoneReportsItAndFails) {
   init_.cur_rooms = {{.RoomId = "gone"}};
   ServeInit();
-  server.Answer(GameRoute("rooms/failed"), {200, ""});
+  server.Answer(GameRoute("/rooms/failed"), {200, ""});
   Start();
   OnlineLogClass& log = CurrentProfile().Part<OnlineLogClass>();
   log.HintCache = {{.RoomId = "gone", .Count = 2}};
   log.SlotCache = {"gone"};
 
   EXPECT_EQ(StartSession(), (Answer{Result::Error, "1005"}));
-  const auto reports = server.Requests(GameRoute("rooms/failed"));
+  const auto reports = server.Requests(GameRoute("/rooms/failed"));
   ASSERT_EQ(reports.size(), 1);
   EXPECT_EQ(reports[0].Field("room_ids"), R"({"SerializableList":["gone"]})");
   EXPECT_EQ(reports[0].Field("hintCount"), "2");

@@ -136,7 +136,7 @@ void OnlineApi::OnlineTutorialResultRequest(const QString& event_title_id, const
 
 void OnlineApi::SendRemoveRoomRequest(const QString& room_id, int hint_count, bool is_ex_slot,
                                       ReplyCallback<QString> callback) {
-  Post(GameUrl("rooms/failed"), kTimeOut, std::move(callback), /*show_loading=*/false,
+  Post(GameUrl("/rooms/failed"), kTimeOut, std::move(callback), /*show_loading=*/false,
        {{"room_ids", ListOf({room_id})},
         {"hintCount", QString::number(hint_count)},
         {"isExSlot", Flag(is_ex_slot, "1", "0")}});
