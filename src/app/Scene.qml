@@ -58,6 +58,7 @@ Game.Linker {
     Game.CampaignLevelManager { id: campaignBoard; visible: false }
     Game.RoomEventListener {}
     Game.OnlineManager { id: onlineMode }
+    Game.RoomServiceController {}
     Game.OnlineLevelManagerNew { id: onlineBoard }
 
     Game.DailyRewardHelper { id: dailyRewardHelper }

@@ -150,7 +150,7 @@ struct OnlineInitModel {
   }
   bool SideEventExist() const { return side_event && !side_event->title.isEmpty(); }
   // The players not to be matched with: those of `lo`, then the opponent of every finished match
-  // who is not in `lo`, each quoted and joined by ",".
+  // who is not in `lo`, as literals of the lobby's filter joined by ",".
   QString GetIgnoreOpponents() const;
   // The first active event, which match making uses.
   const EventsModel* MainEvent() const {

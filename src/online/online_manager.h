@@ -57,7 +57,7 @@ class OnlineManager : public Unique<OnlineManager> {
   std::optional<MatchInfo> GetMatchInfo(const QString& room_id) const;
   const MatchInfo* FindMatch(const QString& room_id) const;
   const FinishedMatchInfo* FindFinishedMatch(const QString& room_id) const;
-  // The running rooms, each quoted and joined by ",".
+  // The running rooms as literals of the lobby's filter, joined by ",".
   QString GetRoomsIds() const;
   bool CheckFreeSlotExist() const;
   // Tells the player when there is no event to play in.
