@@ -101,7 +101,9 @@ QSGNode* Picture::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) {
 
 QSGNode* Picture::UpdateSlices(QSGNode* old_node) {
   if (!std::exchange(follows_frames_, true)) {
-    connect(window(), &QQuickWindow::afterAnimating, this, &Picture::FollowSlices);
+    // Before the nodes are updated, in grabs of the window too.
+    connect(window(), &QQuickWindow::beforeSynchronizing, this, &Picture::FollowSlices,
+            Qt::DirectConnection);
   }
   slices_shown_.clear();
   if (isVisible() && !sprite_.IsNull() && !size().isEmpty()) slices_shown_ = SlicesWithin(0);
