@@ -47,10 +47,13 @@ int Play(int argc, char** argv) {
   options.open_link = &QDesktopServices::openUrl;
   const bool has_display = PrepareQt();
   const QGuiApplication application(argc, argv);
-  const Session session(options);
   if (!has_display) throw FatalError("there is no display to open a window on");
-  LogMainMenusFirstFrame();
-  ShowWindow();
+  // Before the scene, which loads while the display maps the window.
+  options.before_scene = [](Platform&, standin::StandIn*) {
+    LogMainMenusFirstFrame();
+    ShowWindow();
+  };
+  const Session session(options);
   return QGuiApplication::exec();
 }
 
