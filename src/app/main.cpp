@@ -49,10 +49,13 @@ int Play(int argc, char** argv) {
   // Without a window the player cannot be asked about a saved game that does not open.
   options.runtime.ask_about_unusable_store = has_display;
   const QGuiApplication application(argc, argv);
-  const Session session(options);
   if (!has_display) throw FatalError("there is no display to open a window on");
-  LogMainMenusFirstFrame();
-  ShowWindow();
+  // Before the scene, which loads while the display maps the window.
+  options.before_scene = [](Platform&, standin::StandIn*) {
+    LogMainMenusFirstFrame();
+    ShowWindow();
+  };
+  const Session session(options);
   return QGuiApplication::exec();
 }
 
