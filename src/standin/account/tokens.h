@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "standin/http/router.h"
@@ -20,6 +21,8 @@ class Tokens {
 
   // The caller's account id. Refuses an unknown or expired token with 401.
   std::string Authenticate(const Request& request);
+  // The account of a token that is known and not expired.
+  std::optional<std::string> AccountOf(const std::string& token);
 
   Reply Refresh(const Request& request);
 
