@@ -42,4 +42,6 @@ void ShareInvitation(const QString& source, std::function<void()> done) {
 
 void SendBackup() { BackupHandler::SendBackup(); }
 
+void LogOut(const QString& stage) { BackupHandler::LogOut(stage); }
+
 }  // namespace korvel

@@ -23,4 +23,8 @@ void ShareInvitation(const QString& source, std::function<void()> done);
 // Sends the profile to the server, unless it has not changed since the last time.
 void SendBackup();
 
+// After the server has refused the account (403): a fresh profile, and a dialog that reloads.
+// `stage` names the request in the analytics.
+void LogOut(const QString& stage);
+
 }  // namespace korvel

@@ -33,6 +33,7 @@ Game.Linker {
 
     // Managers. The game manager comes first: it loads the profile.
     Game.GameManager {}
+    Game.SaveWatch {}
     Game.GameStarter {}
     Game.MenuManager { id: menuManager; rootInsantiate: popups; pageRoot: pages }
     Game.MessageManager { id: messageManager }
@@ -55,7 +56,9 @@ Game.Linker {
     Game.CrossyLevelManager { id: crossyLevelManager }
     Game.CampaignManager { id: campaignManager }
     Game.CampaignLevelManager { id: campaignBoard; visible: false }
+    Game.RoomEventListener {}
     Game.OnlineManager { id: onlineMode }
+    Game.RoomServiceController {}
     Game.OnlineLevelManagerNew { id: onlineBoard }
 
     Game.DailyRewardHelper { id: dailyRewardHelper }

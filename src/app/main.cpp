@@ -46,6 +46,8 @@ int Play(int argc, char** argv) {
   options.runtime.sound = AudioDevice::Output::kSpeakers;
   options.open_link = &QDesktopServices::openUrl;
   const bool has_display = PrepareQt();
+  // Without a window the player cannot be asked about a saved game that does not open.
+  options.runtime.ask_about_unusable_store = has_display;
   const QGuiApplication application(argc, argv);
   const Session session(options);
   if (!has_display) throw FatalError("there is no display to open a window on");

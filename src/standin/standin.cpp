@@ -51,10 +51,13 @@ struct StandIn::Servers : WebSocketServer::Handler {
     });
     rooms.Attach(connections);
     connections.Start(*this);
-    listener.emplace(options, [this](const Request& request) {
-      recorder.Note(request);
-      return faults.Apply(request.path, [&] { return Serve(request); });
-    });
+    listener.emplace(
+        options,
+        [this](const Request& request) {
+          recorder.Note(request);
+          return faults.Apply(request.path, [&] { return Serve(request); });
+        },
+        [this](const std::string& path) { return router.BodyLimit(path); });
   }
 
   std::string RoomAddress() const { return "127.0.0.1:" + std::to_string(connections.Port()); }
@@ -107,8 +110,7 @@ struct StandIn::Servers : WebSocketServer::Handler {
 
 StandIn::StandIn(const Options& options) : servers_(std::make_unique<Servers>(options)) {}
 
-// Without this, the listener would wait for the late replies.
-StandIn::~StandIn() { ClearFaults(); }
+StandIn::~StandIn() = default;
 
 std::string StandIn::Origin() const { return servers_->listener->Origin(); }
 
@@ -135,7 +137,10 @@ void StandIn::FailAtRandom(unsigned seed, double share) {
   servers_->faults.FailAtRandom(seed, share);
 }
 
-void StandIn::ClearFaults() { servers_->faults.Clear(); }
+void StandIn::ClearFaults() {
+  servers_->faults.Clear();
+  servers_->listener->ReleaseHeldReplies();
+}
 
 void StandIn::RecordRequests() { servers_->recorder.Start(); }
 
@@ -167,6 +172,10 @@ void StandIn::ExpireMailedCodes() {
 
 void StandIn::ExpireToken(const std::string& token) {
   servers_->database.Transact([&] { servers_->account.tokens.Expire(token); });
+}
+
+void StandIn::SetTokenLifetime(std::chrono::seconds lifetime) {
+  servers_->database.Transact([&] { servers_->account.tokens.SetLifetime(lifetime); });
 }
 
 void StandIn::AddGiftCode(const std::string& code, int coins, const std::string& message,

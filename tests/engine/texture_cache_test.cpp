@@ -1,10 +1,16 @@
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <csignal>
 
 #include "engine/scene/stage.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/raster_store.h"
 #include "engine/widgets/texture_cache.h"
+#include "support/files.h"
+#include "support/private_mounts.h"
 #include "support/runtime_test.h"
 
 namespace korvel {
@@ -26,6 +32,12 @@ Picture* AddPicture(const char* drawing, qreal detail) {
 
 // A grab syncs the scene graph and renders, as a shown frame would.
 void Draw() { Stage::Get().Window().grabWindow(); }
+
+QImage Raster(int side) {
+  QImage raster(side, side, QImage::Format_ARGB32_Premultiplied);
+  raster.fill(QColor(10, 20, 30, 255));
+  return raster;
+}
 
 TEST_F(TextureCacheTest, PicturesAreRasterisedAtTheirDetailAndReleasedWhenNothingShowsThem) {
   Picture* sharp = AddPicture("ui/coin", 1);
@@ -58,6 +70,57 @@ TEST_F(TextureCacheTest, ARasterKeptInOneRunIsFoundInTheNextUnlessItIsDamaged) {
   ASSERT_EQ(files.size(), 1);
   QFile(files[0].filePath()).resize(files[0].size() - 1);
   EXPECT_TRUE(RasterStore::Get().Find("coin|30x30").isNull());
+}
+
+class RasterStoreTest : public RuntimeTest {
+ protected:
+  QString Folder() const { return data_dir_.path() + "/rasters"; }
+  QStringList Files() const { return QDir(Folder()).entryList(QDir::Files); }
+};
+
+TEST_F(RasterStoreTest, ARasterThatCannotBeWrittenWholeLeavesNothingBehind) {
+  const QImage raster = Raster(30);
+  {
+    // As a disk that fills up under the write.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit cut{1000, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &cut);
+    const auto restore = qScopeGuard([&] {
+      setrlimit(RLIMIT_FSIZE, &before);
+      std::signal(SIGXFSZ, handler);
+    });
+    RasterStore::Get().Keep("coin|30x30", raster);
+  }
+  EXPECT_THAT(Files(), testing::IsEmpty());
+  EXPECT_TRUE(RasterStore::Get().Find("coin|30x30").isNull());
+  RasterStore::Get().Keep("coin|30x30", raster);
+  EXPECT_EQ(RasterStore::Get().Find("coin|30x30"), raster);
+}
+
+TEST_F(RasterStoreTest, WhatARunLeftUnfinishedIsDroppedByTheNext) {
+  RasterStore::Get().Keep("coin|30x30", Raster(30));
+  const QStringList kept = Files();
+  ASSERT_EQ(kept.size(), 1);
+  WriteFile(Folder() + '/' + kept[0] + ".part", "KRS1 and no more");
+  Restart();
+  RasterStore::Get();
+  EXPECT_EQ(Files(), kept);
+}
+
+TEST_F(RasterStoreTest, ARasterIsWrittenOnlyWhileItLeavesTheSavesTheirRoom) {
+  if (!InPrivateMounts()) return;
+  constexpr qint64 kRoom = 1 << 20;
+  const SmallDisk disk(Folder(), RasterStore::kSpareBytes + kRoom);
+  if (!disk.IsMounted()) return;
+  RasterStore::Get().Keep("glow|600x600", Raster(600));
+  EXPECT_THAT(Files(), testing::IsEmpty()) << "that would take more than the room left";
+  RasterStore::Get().Keep("coin|300x300", Raster(300));
+  RasterStore::Get().Keep("coin|500x500", Raster(500));
+  EXPECT_EQ(Files().size(), 1);
+  EXPECT_EQ(RasterStore::Get().Find("coin|300x300"), Raster(300));
+  EXPECT_GE(disk.FreeBytes(), RasterStore::kSpareBytes);
 }
 
 }  // namespace

@@ -126,6 +126,23 @@ TEST_F(RoomsTest, TheTestHooksReachThePlayersConnections) {
   EXPECT_EQ((*second.client.Next())["code"], 32758);
 }
 
+TEST_F(RoomsTest, ANewConnectionTakesThePlaceOverFromOneThatDiedUnnoticed) {
+  RoomPlayer first = SignIn("first");
+  RoomPlayer second = SignIn("second");
+  const auto [room, waiting] = CreateRoom(first);
+  RoomPlayer again = Again(first);
+  again.client.Send(Join(room));
+  EXPECT_EQ((*again.client.Next())["op"], "joined");
+  EXPECT_EQ(Match(again)["players"].size(), 1u) << "the same player, come back";
+
+  second.client.Send(Join(room));
+  Update(second);
+  EXPECT_EQ(Match(again)["players"].size(), 2u);
+  EXPECT_FALSE(Hears(first, 300ms)) << "neither an update nor an unasked answer";
+  first.client.Send(RoomTestClient::Raise(kMatchAgain));
+  EXPECT_FALSE(Hears(first, 300ms)) << "out of the room";
+}
+
 TEST_F(RoomsTest, ARunningMatchOutlivesARestartOfTheStandIn) {
   RoomPlayer first = SignIn("first");
   RoomPlayer second = SignIn("second");

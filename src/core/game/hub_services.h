@@ -27,6 +27,9 @@ struct HubServices {
   // `owner` is gone by then. The waiter hides the loading panel.
   std::function<bool(bool show_loading, QObject* owner, StartWaiter done)> join_start_request;
   std::function<void(int coins, const QString& shaped_message)> add_gift_message;
+  // Brings the shop's catalogue up to the servers' store version; `done` hears whether it is.
+  std::function<void(int store_version, double timestamp, std::function<void(bool)> done)>
+      check_store_version;
   std::function<void(bool gems)> show_shop;
   std::function<void()> show_special_offer;
   // A finished level ignores the top bar's buttons.

@@ -82,6 +82,11 @@ void Stage::LoadScene(const QString& template_name) {
 
 void Stage::ReloadScene() { reload_pending_ = true; }
 
+void Stage::ChangeScene(const QString& template_name) {
+  scene_name_ = template_name;
+  reload_pending_ = true;
+}
+
 void Stage::ReleaseSpareMemory() {
   TextureCache::Get().DropUnused();
   window_->releaseResources();

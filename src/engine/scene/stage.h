@@ -38,6 +38,8 @@ class Stage : public QObject {
   void LoadScene(const QString& template_name);
   // Between this frame and the next, destroys the scene and loads it anew.
   void ReloadScene();
+  // The same, with another template in its place.
+  void ChangeScene(const QString& template_name);
   void UnloadScene();
 
   // Gives back what screens that have left no longer hold: unused textures, the renderer's spare

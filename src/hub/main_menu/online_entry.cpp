@@ -1,6 +1,7 @@
 #include "hub/main_menu/online_entry.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/chrome/loading_panel.h"
 #include "core/dialog/dialog.h"
 #include "core/profile/profile.h"
 #include "core/profile/profile_helper.h"
@@ -69,15 +70,20 @@ void OnErrorAnswer(bool retry, bool exit_to_menu) {
   }
 }
 
+// The start of a rejoin or a forced update runs already, and shows its own outcome.
+void TakeDownOverlay() { LoadingPanel::Instance->Hide(); }
+
 }  // namespace
 
-void OnlineEntry::Begin() {
-  RoomServiceController::Init(OnOnlineInitFinish, /*show_loading=*/true);
+bool OnlineEntry::Begin() {
+  if (RoomServiceController::Instance->Init(OnOnlineInitFinish, /*show_loading=*/true)) return true;
+  TakeDownOverlay();
+  return false;
 }
 
 void OnlineEntry::OnOnlineInitFinish(RoomCtrlResultEnum status, const QString& err_code) {
   if (status != RoomCtrlResultEnum::Success) {
-    RoomServiceController::CheckShowErrorMessage(status, OnErrorAnswer, {}, err_code);
+    RoomServiceController::Instance->CheckShowErrorMessage(status, OnErrorAnswer, {}, err_code);
   } else if (Info().expire.is_force_expired) {
     AskToUpgrade(OnForcedUpgradeAnswer);
   } else if (Info().expire.is_expired) {

@@ -8,7 +8,8 @@ namespace korvel {
 // whatever the server has to say. The reply is OnlineManager::OnlineInfo.
 class OnlineEntry {
  public:
-  static void Begin();
+  // False when another process of the room service runs, which speaks for itself.
+  static bool Begin();
   static void OnOnlineInitFinish(RoomCtrlResultEnum status, const QString& err_code);
 };
 

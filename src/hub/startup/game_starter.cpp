@@ -33,6 +33,10 @@ void ServeTheHub() {
   hub.add_gift_message = [](int coins, const QString& shaped_message) {
     MessageManager::Instance->AddGiftMessage(coins, shaped_message);
   };
+  hub.check_store_version = [](int store_version, double timestamp,
+                               std::function<void(bool)> done) {
+    NetworkManager::Instance->CheckStoreVersion(store_version, timestamp, std::move(done));
+  };
   hub.show_shop = ShowShop;
   hub.show_special_offer = ShowSpecialOffer;
   hub.level_finished = IsLevelFinished;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "engine/data/record.h"
@@ -14,6 +15,9 @@ struct RoundConfigModel {
 };
 
 struct RoomConfig_MatchConfig {
+  // None for a round that the configuration does not name.
+  std::optional<RoundConfigModel> GetRoundConfig(int round_id) const;
+
   std::vector<RoundConfigModel> rounds_config;  // By round number.
   KORVEL_RECORD(RoomConfig_MatchConfig, rounds_config)
 };

@@ -14,6 +14,8 @@ class OnlineLevelManagerNew : public Unique<OnlineLevelManagerNew> {
   void OnBackPressed() {}
 
   bool IsOnlineGame = false;
+  QString RoomId;        // The room of the round being played.
+  bool Running = false;  // The round's clock runs.
 };
 
 }  // namespace korvel

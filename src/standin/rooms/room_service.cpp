@@ -322,11 +322,11 @@ void RoomService::Leave(Session& session, bool keep_place) {
 
 void RoomService::Enter(Session& session, Room& room) {
   const bool is_new = !Holds(room, session.user);
-  // A place is held through one connection at a time: the latest.
+  // A place is held through one connection at a time: the latest. The one before, most likely
+  // a connection that died unnoticed, hears no more of the room; it is told nothing, since a
+  // client takes only the answers it asked for.
   for (Session* other : SessionsIn(room.id)) {
-    if (other->user != session.user) continue;
-    other->room.clear();
-    Reply(other->connection, {{"op", "left"}});
+    if (other->user == session.user) other->room.clear();
   }
   session.room = room.id;
   Reply(session.connection, {{"op", "joined"}, {"room", room.id}});
@@ -591,7 +591,7 @@ void RoomService::HouseJoins(Room& room) {
   room.places.push_back(id);
   AddPlayer(room, {.id = id,
                    .nick_name = rules::kHouseNames[pick],
-                   .avatar_id = "0",
+                   .avatar_id = std::to_string(pick + 1),
                    .level = level,
                    .is_house = true,
                    .hints = std::vector<int>(rules::kRounds.size())});

@@ -30,7 +30,7 @@ class OnlineEntryTest : public GameTest {
     return steps;
   }
 
-  OnlineInitModel reply_{.active_events = {EventInfo()}};
+  OnlineInitModel reply_{.active_events = {EventsModel()}};
 };
 
 TEST_F(OnlineEntryTest, TheLobbyNeedsAnEventAndAPlayerWhoIsNotBanned) {
