@@ -32,8 +32,10 @@ struct Game {
         .left_room = [this] { Note("left"); },
         .authentication_failed = [this](const QString& text) { Note("refused " + text); },
         .disconnected = [this](RoomClient::DisconnectCause) { Note("disconnected"); },
-        .event = [this](int code,
-                        const QString& content) { events.push_back({code, content.toStdString()}); },
+        .event =
+            [this](int code, const QString& content) {
+              events.push_back({code, content.toStdString()});
+            },
     });
     client.SetCustomAuthentication("custom", {{"token", QString::fromStdString(token)},
                                               {"version", "6.0"},
@@ -100,9 +102,8 @@ TEST_F(RoomsWithTheGameClientTest, TwoGamesMeetAndStayConnectedOnPongs) {
   RoomClient::RoomOptions options{.plugin = kPlugin,
                                   .lobby_properties = {"C0", "C1", "C2", "C3", "C4", "C5"},
                                   .empty_room_ttl_ms = rules::kRoomTtlMs};
-  const QJsonObject properties = QJsonDocument::fromJson(
-                                     QByteArray::fromStdString(RoomProperties(2, "me").dump()))
-                                     .object();
+  const QJsonObject properties =
+      QJsonDocument::fromJson(QByteArray::fromStdString(RoomProperties(2, "me").dump())).object();
   for (auto it = properties.begin(); it != properties.end(); ++it) {
     options.properties[it.key()] = it.value();
   }
