@@ -237,6 +237,21 @@ TEST_F(RoomsTest, TheCopiesOfRoomsAreGivenOnlyToTheirPlayers) {
   }
 }
 
+TEST_F(RoomsTest, AnAccountHoldsAPlaceInTwentyRoomsAtMost) {
+  RoomPlayer player = SignIn("phone");
+  for (int room = 0; room < 20; ++room) {
+    CreateRoom(player);
+    player.client.Send(Leave(true));
+    player.client.Await("left");
+  }
+  player.client.Send(Create(RoomProperties(1, player.id)));
+  const auto refusal = player.client.Next();
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ((*refusal)["op"], "create_failed");
+  EXPECT_EQ((*refusal)["code"], 32762);
+  EXPECT_EQ(GameGet("init", player.token).json["cur_rooms"].size(), 20u);
+}
+
 TEST_F(RoomsTest, ConnectionsAndWhatTheyLeaveUnreadAreBounded) {
   options_.room_connection_cap = 3;
   options_.room_unsent_cap = 64 << 10;

@@ -38,6 +38,7 @@ enum EventCode {
 
 constexpr int kPlayersPerRoom = 2;
 constexpr size_t kMostRooms = 20000;
+constexpr int kMostRoomsHeld = 20;               // By one account: the game itself keeps to fewer.
 constexpr size_t kMostPropertyBytes = 16 << 10;  // Of a session's or a room's properties.
 constexpr size_t kMostLobbyProperties = 32;
 constexpr std::int64_t kLongestTtlMs = 24 * 60 * 60 * 1000;
@@ -268,7 +269,8 @@ void RoomService::Create(Session& session, const Json& message) {
       room.lobby_properties.size() > kMostLobbyProperties) {
     return Fail(session.connection, "create_failed", kBadRoomRequest, "a bad request");
   }
-  if (rooms_.size() >= kMostRooms) {
+  const auto held = [&](const auto& entry) { return Holds(entry.second, session.user); };
+  if (rooms_.size() >= kMostRooms || std::ranges::count_if(rooms_, held) >= kMostRoomsHeld) {
     return Fail(session.connection, "create_failed", kBadRoomRequest, "too many rooms");
   }
 
