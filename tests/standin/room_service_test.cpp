@@ -177,6 +177,7 @@ TEST_F(RoomsTest, ARoomThatNobodyHoldsAPlaceInLivesForItsTimeToLive) {
   RoomPlayer second = SignIn("second");
   first.client.Send(Create(RoomProperties(1, first.id), 200));
   const std::string room = (*first.client.Await("joined"))["room"];
+  first.client.Send(RoundResult(room, 0, Words(Match(first))));
   Update(first);
   first.client.Send(Leave(false));
   first.client.Await("left");
@@ -186,7 +187,9 @@ TEST_F(RoomsTest, ARoomThatNobodyHoldsAPlaceInLivesForItsTimeToLive) {
   // Within its time, its creator may come back; a place kept is never found again by its holder.
   first.client.Send(Join(room));
   EXPECT_EQ((*first.client.Next())["op"], "joined");
-  EXPECT_EQ(Match(first)["players"].size(), 1u);
+  const Json back = Match(first);
+  EXPECT_EQ(back["players"].size(), 1u);
+  EXPECT_EQ(back["rounds_logs"], Json::array()) << "a place given up takes its rounds along";
   first.client.Send(Leave(true));
   first.client.Await("left");
   first.client.Send(JoinRandom(kAnyRoom));

@@ -316,6 +316,12 @@ void RoomService::Leave(Session& session, bool keep_place) {
   std::erase(room.places, session.user);
   std::erase_if(room.match.players,
                 [&](const MatchPlayer& player) { return player.id == session.user; });
+  for (auto& round : room.match.rounds_logs) {
+    std::erase_if(round, [&](const PlayerRoundLog& log) { return log.id == session.user; });
+  }
+  while (!room.match.rounds_logs.empty() && room.match.rounds_logs.back().empty()) {
+    room.match.rounds_logs.pop_back();
+  }
   room.properties["C5"] = std::ssize(room.places);
   if (room.places.empty()) room.empty_since_ms = NowMs();
   Save(room);
