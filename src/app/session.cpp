@@ -56,6 +56,8 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
       .proof_salt = settings.LocalMessage.toStdString(),
       .backup_salt = settings.ShowLoading.toStdString(),
       .dc_label = settings.DcLabel.toStdString(),
+      .house_player_delay = std::chrono::seconds(settings.HousePlayerDelay),
+      .match_deadline = std::chrono::seconds(settings.MatchDeadline),
   };
 }
 
