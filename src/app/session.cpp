@@ -41,8 +41,9 @@ QString InstallRoot() {
 
 SessionOptions DefaultSessionOptions() {
   const QString root = InstallRoot();
-  SessionOptions options{
-      .runtime = {.app_version = KORVEL_VERSION, .content_dir = root + "/content"}};
+  SessionOptions options{.runtime = {.app_version = KORVEL_VERSION,
+                                     .content_dir = root + "/content",
+                                     .ask_about_unusable_store = true}};
   OverlaySettingsFile(root + "/config/local.json", options.settings);
   return options;
 }
@@ -55,6 +56,8 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
       .proof_salt = settings.LocalMessage.toStdString(),
       .backup_salt = settings.ShowLoading.toStdString(),
       .dc_label = settings.DcLabel.toStdString(),
+      .house_player_delay = std::chrono::seconds(settings.HousePlayerDelay),
+      .match_deadline = std::chrono::seconds(settings.MatchDeadline),
   };
 }
 
@@ -69,7 +72,9 @@ Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
   stage.Window().setColor(kMarginColor);
   for (const QString& uri : QString(KORVEL_UI_MODULES).split(',')) stage.AddTemplateModule(uri);
   stage.SetBackdrop("Backdrop");
-  stage.LoadScene("Scene");
+  const std::optional<QString>& problem = runtime_.StoreProblem();
+  if (problem) qWarning().noquote() << "Asking what to do, since the game" << *problem;
+  stage.LoadScene(problem ? "DamagedSaveScene" : "Scene");
 }
 
 Session::~Session() { Stage::Get().UnloadScene(); }

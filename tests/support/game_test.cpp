@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
+#include "support/someone_else.h"
 
 namespace korvel {
 namespace {
@@ -67,6 +68,7 @@ GameTest::GameTest() : options(DefaultSessionOptions()) {
   UseDevice("phone");
   options.runtime.seed = 1;
   options.runtime.stepped = true;
+  options.settings.HousePlayerDelay = 0;  // A test that wants house players asks for them.
   options.before_scene = [this](Platform& platform, standin::StandIn* stand_in) {
     platform.analytics.reset(analytics = new RecordingAnalytics);
     if (stand_in) stand_in->PatchStartReply(kNoMessages);
@@ -196,7 +198,9 @@ void GameTest::AllowWritesOf(const QString& key) {
 
 void GameTest::Shot(const QString& name) {
   const QString folder = qEnvironmentVariable("KORVEL_SHOTS");
-  if (!folder.isEmpty()) Play("shot " + folder + '/' + name + ".png");
+  if (folder.isEmpty()) return;
+  const auto as_tester = AsTester();
+  Play("shot " + folder + '/' + name + ".png");
 }
 
 void GameTest::GiveUp(const QString& why) {
