@@ -1,5 +1,6 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <functional>
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
@@ -207,6 +208,96 @@ TEST_F(SceneTest, AClipRunsOnTheFrameClockThroughItsPauses) {
   player->Play("Slow");
   player->SetActive(false);
   EXPECT_FALSE(player->IsPlaying());
+}
+
+class ClipQueueTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    source_.setData(R"(import QtQuick
+                       import Korvel.Engine
+                       ClipPlayer {
+                         id: player
+                         property string log
+                         SequentialAnimation {
+                           objectName: "Open"
+                           ScriptAction { script: player.log += "open " }
+                           NumberAnimation { target: player; property: "x"; from: 0; to: 100; duration: 500 }
+                         }
+                         SequentialAnimation {
+                           objectName: "Blink"
+                           ScriptAction { script: player.log += "blink " }
+                           PauseAnimation { duration: 100 }
+                         }
+                         SequentialAnimation {
+                           objectName: "Loop"
+                           loops: Animation.Infinite
+                           ScriptAction { script: player.log += "loop " }
+                           PauseAnimation { duration: 250 }
+                         }
+                       })",
+                    {});
+    player_ = Instantiate<ClipPlayer>(&source_, Stage::Get().Canvas());
+    ASSERT_TRUE(player_);
+  }
+
+  QString Log() { return player_->property("log").toString(); }
+
+  QQmlComponent source_{Stage::Get().Template("none")->engine()};
+  ClipPlayer* player_ = nullptr;
+};
+
+TEST_F(ClipQueueTest, QueuedClipsWaitForThoseBeforeThemAndALoopHoldsTheEnd) {
+  player_->Queue("Open");
+  EXPECT_TRUE(player_->IsPlaying("Open"));
+  player_->Queue("Blink");
+  player_->Queue("Blink");
+  player_->Queue("Loop");
+  player_->Queue("Open");
+  Frames(25);
+  EXPECT_EQ(Log(), "open ");
+  EXPECT_FALSE(player_->IsPlaying("Blink"));
+
+  Frames(10);
+  EXPECT_EQ(player_->x(), 100);
+  EXPECT_EQ(Log(), "open blink ");
+  Frames(7);
+  EXPECT_EQ(Log(), "open blink blink ");
+  Frames(7);
+  EXPECT_TRUE(player_->IsPlaying("Loop"));
+  Frames(300);
+  EXPECT_TRUE(player_->IsPlaying("Loop")) << "a loop runs until it is cut off";
+  EXPECT_EQ(Log().count("loop"), 21);
+  EXPECT_EQ(player_->Queued(), QStringList{"Open"});
+  EXPECT_EQ(player_->x(), 100);
+}
+
+TEST_F(ClipQueueTest, PlayStopAndHidingCutOffTheClipAndDropTheQueue) {
+  const struct {
+    const char* how;
+    std::function<void(ClipPlayer&)> cut;
+    const char* log;
+  } ways[] = {
+      {"play", [](ClipPlayer& player) { player.Play("Blink"); }, "loop blink "},
+      {"stop", [](ClipPlayer& player) { player.Stop(); }, "loop "},
+      {"hide", [](ClipPlayer& player) { player.SetActive(false); }, "loop "},
+  };
+  for (const auto& [how, cut, log] : ways) {
+    SCOPED_TRACE(how);
+    player_->setProperty("log", "");
+    player_->SetActive(true);
+    player_->Play("Loop");
+    player_->Queue("Open");
+    cut(*player_);
+    EXPECT_TRUE(player_->Queued().isEmpty());
+    Frames(60);
+    EXPECT_EQ(Log(), log);
+    EXPECT_FALSE(player_->IsPlaying());
+  }
+  player_->Queue("Open");
+  EXPECT_EQ(Log(), "loop ") << "a hidden player starts nothing";
+  player_->SetActive(true);
+  Frames(60);
+  EXPECT_FALSE(player_->IsPlaying());
 }
 
 // Qt maps a touch into an item scaled to nothing as if it had no scale at all.

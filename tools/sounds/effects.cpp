@@ -87,6 +87,26 @@ std::vector<Effect> Effects() {
         {rim, "-:8 a4 a4 a4:2 a4 a4"},
         {bell, "-:14 d6:2 f6:2 a6:2 d7"},
         {coin, "-:16 a6:0.7 d7:0.7 f7"}}},
+      // A gem catches the light: a glint high on the bells, answered by a coin.
+      {"GemShine", 0.9, kQuiet - 1, {{bell, "a6:0.6 e7:0.6 a7:3"}, {coin, "-:1.2 d7:0.8 a7"}}},
+      // One turn of the search for an opponent, played again at each turn: a heartbeat on the drum
+      // under a question that the setar asks and leaves open. It ends within its turn.
+      {"SearchLoop",
+       2.08,
+       kFaint + 3,
+       {{drum, "d2:2 d2:14 d2:2 d2:14"},
+        {muted, "-:4 a4:2 d5:2 e5:8 -:4 a4:2 e5:2 d5:8"},
+        {{Bell, 0.25}, "-:24 a6"}}},
+      // An opponent is found: the drum rolls in and the santur climbs to the octave under the
+      // bells.
+      {"MatchFound",
+       1.7,
+       kFestive - 1,
+       {{drum, "d2:2 d2 d2 d2:4"},
+        {rim, "a4 a4 a4 a4"},
+        {santur, "-:4 a4 d5 e5 a5:2 d6:10~"},
+        {setar, "-:4 d4:4 a4:2 d5"},
+        {bell, "-:10 d6:2 a6:2 d7"}}},
       {"FinishLevel",
        2.8,
        kFestive,

@@ -18,9 +18,11 @@ std::vector<SoundClass> EntriesFor(std::initializer_list<SoundEnum> names) {
 
 std::vector<SoundClass> EffectEntries() {
   using enum SoundEnum;
-  return EntriesFor({DragMainChar, FinishLevel, Click, CorrectWord, HintSelect, RelaseMainChar,
-                     Shuffle, ExtraWord, Chest, Hat, HatChange, ExtraPopUp, CoinGet, ExtraClaim,
-                     DuplicatedWord, Score, DailyPopup, DailyStarGet, DailyGetAchivment});
+  return EntriesFor(
+      {DragMainChar,      FinishLevel, Click,          CorrectWord, HintSelect, RelaseMainChar,
+       Shuffle,           ExtraWord,   Chest,          Hat,         HatChange,  ExtraPopUp,
+       CoinGet,           ExtraClaim,  DuplicatedWord, Score,       DailyPopup, DailyStarGet,
+       DailyGetAchivment, GemShine,    SearchLoop,     MatchFound});
 }
 
 std::vector<SoundClass> MusicEntries() {

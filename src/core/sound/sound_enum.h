@@ -39,6 +39,9 @@ enum class SoundEnum {
   KorvelPlusGetChest,
   KorvelPlusPlayBtnChange,
   KorvelPlusChangeCharacter,
+  GemShine,
+  SearchLoop,
+  MatchFound,
   None,
 };
 Q_ENUM_NS(SoundEnum)
