@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 
 #include "board/level/level_manager.h"
+#include "core/chrome/top_bar_handler.h"
 #include "core/profile/storage_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/fa.h"
@@ -124,7 +125,20 @@ class OnlineRoundTest : public OnlineTest {
 };
 
 TEST_F(OnlineRoundTest, WordsAreJudgedSavedAtOnceAndTheLastOneEndsTheRound) {
-  PlayRound(SecondRound());
+  QObject probe;
+  QStringList told;
+  Round().OnShowStartMessage.Add(&probe,
+                                 [&](const QString& room_id) { told << "open " + room_id; });
+  Round().OnCloseStartMessage.Add(&probe, [&] { told << "closed"; });
+  Deliver(SecondRound());
+  ASSERT_TRUE(Round().PrepareRound(*Online().FindMatch(kRoom)));
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Fa::faConvert("دست دوم"));
+  EXPECT_TRUE(View().RoundTimer->Running);  // The clock does not wait for the dialog.
+  EXPECT_THAT(told, ElementsAre("open r1"));
+  Tap("OnOkClick");
+  WaitUntil([&] { return CanTap("ShuffleChars") && CanTap("OnHintClick"); }, "the round");
+  EXPECT_THAT(told, ElementsAre("open r1", "closed"));
   EXPECT_EQ(Now().menu, "LevelManager");
   EXPECT_THAT(Board().LabelAnswerWords, ElementsAre("نام", "نامه", "مهر", "راه"));
   EXPECT_EQ(View().PointBarLabel->Text(), "0/4");
@@ -323,6 +337,22 @@ TEST_F(OnlineRoundTest, TheBackKeyEndsTheRoundOnceThePlayerIsSure) {
   EXPECT_THAT(Raised(), ElementsAre(room_event::kRoundResult));
   EXPECT_EQ(Result().Data.state, state);
   EXPECT_EQ(Panel().Title->Text(), Text(Texts::Online_EndMenu_EndByUser));
+}
+
+TEST_F(OnlineRoundTest, TheLeaveButtonEndsTheRoundAsTheBackKeyDoes) {
+  PlayRound(SecondRound());
+  Tap("MakeSureExitDuringGame");
+  Tap("AbandonBtn");
+  WaitForMenu("VictoryPanelOnline");
+  EXPECT_EQ(Panel().Title->Text(), Text(Texts::Online_EndMenu_EndByUser));
+  EXPECT_THAT(Raised(), ElementsAre(room_event::kRoundResult));
+  // Behind the panel the round's buttons and the top bar take no more taps.
+  EXPECT_FALSE(View().HintButton->IsInteractable());
+  EXPECT_FALSE(Board().AnimationAnduiHandler->ShuffleBtn->IsInteractable());
+  EXPECT_FALSE(TopBarHandler::Instance->SettingBtn->IsInteractable());
+  // The panel's back key closes it on the way to the online home.
+  Play("back");
+  WaitUntil([&] { return !VictoryPanelOnline::Instance->IsActive(); }, "the panel to close");
 }
 
 TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) {
