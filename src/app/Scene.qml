@@ -33,6 +33,7 @@ Game.Linker {
 
     // Managers. The game manager comes first: it loads the profile.
     Game.GameManager {}
+    Game.SaveWatch {}
     Game.GameStarter {}
     Game.MenuManager { id: menuManager; rootInsantiate: popups; pageRoot: pages }
     Game.MessageManager { id: messageManager }

@@ -59,7 +59,11 @@ bool PrepareQt() {
   if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
     qputenv("FONTCONFIG_FILE", (InstallRoot() + "/config/fonts.conf").toLocal8Bit());
   }
-  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+  // A platform named outright may still show nothing, as those for tests and servers do.
+  if (const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM"); !platform.isEmpty()) {
+    return !platform.startsWith("offscreen") && !platform.startsWith("minimal");
+  }
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     if (!qEnvironmentVariableIsEmpty(variable)) return true;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,7 +9,7 @@ namespace korvel {
 // [--data-dir DIR] [--settings FILE], and [--seed N] where `takes_seed`. Throws FatalError.
 SessionOptions ParseCommandLine(int argc, char** argv, bool takes_seed);
 
-// Picks a platform that needs no display when there is none. Returns whether there is one.
+// Picks a platform that needs no display when there is none. Returns whether a window can be seen.
 bool PrepareQt();
 
 // Runs a program's body, and turns a failure into one line on standard error and an exit code.

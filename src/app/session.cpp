@@ -11,6 +11,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_push.h"
+#include "platform/desktop/desktop_room_client.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/platform.h"
 #include "standin/standin.h"
@@ -28,6 +29,7 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
   platform.share_sheet = std::make_unique<DesktopShareSheet>("ShareSheet");
   platform.notifications = std::make_unique<DesktopNotifications>();
   platform.push = std::make_unique<DesktopPush>();
+  platform.rooms = std::make_unique<DesktopRoomClient>();
 }
 
 }  // namespace
@@ -39,8 +41,9 @@ QString InstallRoot() {
 
 SessionOptions DefaultSessionOptions() {
   const QString root = InstallRoot();
-  SessionOptions options{
-      .runtime = {.app_version = KORVEL_VERSION, .content_dir = root + "/content"}};
+  SessionOptions options{.runtime = {.app_version = KORVEL_VERSION,
+                                     .content_dir = root + "/content",
+                                     .ask_about_unusable_store = true}};
   OverlaySettingsFile(root + "/config/local.json", options.settings);
   return options;
 }
@@ -67,7 +70,9 @@ Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
   stage.Window().setColor(kMarginColor);
   for (const QString& uri : QString(KORVEL_UI_MODULES).split(',')) stage.AddTemplateModule(uri);
   stage.SetBackdrop("Backdrop");
-  stage.LoadScene("Scene");
+  const std::optional<QString>& problem = runtime_.StoreProblem();
+  if (problem) qWarning().noquote() << "Asking what to do, since the game" << *problem;
+  stage.LoadScene(problem ? "DamagedSaveScene" : "Scene");
 }
 
 Session::~Session() { Stage::Get().UnloadScene(); }

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "platform/ad_network.h"
 #include "platform/analytics_client.h"
+#include "platform/billing.h"
 #include "platform/device.h"
 #include "platform/notification_center.h"
 #include "platform/other_apps.h"
@@ -23,6 +25,8 @@ struct Platform {
   std::unique_ptr<NotificationCenter> notifications;
   std::unique_ptr<PushClient> push;
   std::unique_ptr<RoomClient> rooms;
+  std::unique_ptr<AdNetwork> ads;
+  std::unique_ptr<Billing> billing;
 };
 
 }  // namespace korvel

@@ -22,10 +22,10 @@ class RoomClient {
   enum class LobbyKind { Default, SqlFilter };
 
   enum class DisconnectCause {
-    ClientRequest,           // Disconnect() was called.
-    AuthenticationRefused,   // authentication_failed came first.
-    ServerTimeout,           // The service fell silent for longer than the disconnect time-out.
-    ConnectionLost,          // The connection broke or could not be made.
+    ClientRequest,          // Disconnect() was called.
+    AuthenticationRefused,  // authentication_failed came first.
+    ServerTimeout,          // The service fell silent for longer than the disconnect time-out.
+    ConnectionLost,         // The connection broke or could not be made.
   };
 
   // The service's return codes that callers tell apart.

@@ -36,10 +36,13 @@ struct StandIn::Servers {
       CreateTables(database);
       account.gifts.AddDefault();
     });
-    listener.emplace(options, [this](const Request& request) {
-      recorder.Note(request);
-      return faults.Apply(request.path, [&] { return Serve(request); });
-    });
+    listener.emplace(
+        options,
+        [this](const Request& request) {
+          recorder.Note(request);
+          return faults.Apply(request.path, [&] { return Serve(request); });
+        },
+        [this](const std::string& path) { return router.BodyLimit(path); });
   }
 
   Reply Serve(const Request& request) {
@@ -66,8 +69,7 @@ struct StandIn::Servers {
 
 StandIn::StandIn(const Options& options) : servers_(std::make_unique<Servers>(options)) {}
 
-// Without this, the listener would wait for the late replies.
-StandIn::~StandIn() { ClearFaults(); }
+StandIn::~StandIn() = default;
 
 std::string StandIn::Origin() const { return servers_->listener->Origin(); }
 
@@ -92,7 +94,10 @@ void StandIn::FailAtRandom(unsigned seed, double share) {
   servers_->faults.FailAtRandom(seed, share);
 }
 
-void StandIn::ClearFaults() { servers_->faults.Clear(); }
+void StandIn::ClearFaults() {
+  servers_->faults.Clear();
+  servers_->listener->ReleaseHeldReplies();
+}
 
 void StandIn::RecordRequests() { servers_->recorder.Start(); }
 
@@ -124,6 +129,10 @@ void StandIn::ExpireMailedCodes() {
 
 void StandIn::ExpireToken(const std::string& token) {
   servers_->database.Transact([&] { servers_->account.tokens.Expire(token); });
+}
+
+void StandIn::SetTokenLifetime(std::chrono::seconds lifetime) {
+  servers_->database.Transact([&] { servers_->account.tokens.SetLifetime(lifetime); });
 }
 
 void StandIn::AddGiftCode(const std::string& code, int coins, const std::string& message,

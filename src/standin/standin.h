@@ -46,6 +46,8 @@ struct Reply {
 };
 
 // The game's servers, all on one loopback port. Every member may be called from any thread.
+// It serves 16 requests at a time and lets 64 more wait; it answers any beyond them with 503 at
+// once. A request's body may hold 4 MB, a backup's 1 MB; a larger one gets 413.
 class StandIn {
  public:
   static constexpr int kUntilCleared = -1;
@@ -62,7 +64,9 @@ class StandIn {
   // Faults strike the next `times` requests whose path starts with `path_prefix`. Where several
   // match, the one added first goes first, so they can be queued.
   void Answer(std::string path_prefix, Reply reply, int times = kUntilCleared);
-  // Serves the request at once and holds its reply back for `delay`, or until ClearFaults().
+  // Serves the request at once and holds its reply back for `delay`, or until ClearFaults(). The
+  // reply waits without a thread. Only so many wait at a time (hundreds), and any beyond them go
+  // at once.
   void AnswerLate(std::string path_prefix, std::chrono::milliseconds delay,
                   int times = kUntilCleared);
   // Closes the connection without serving the request. A client may send it again by itself.
@@ -90,6 +94,8 @@ class StandIn {
   void ExpireMailedCodes();
   // The token gets 401 from now on, except from the refresh routes, which renew it.
   void ExpireToken(const std::string& token);
+  // How long the tokens issued from now on last; 30 days unless set. One of 0 is expired at once.
+  void SetTokenLifetime(std::chrono::seconds lifetime);
   // Each account may redeem it once. With `app_version`, other versions of the game are refused.
   void AddGiftCode(const std::string& code, int coins, const std::string& message = "",
                    const std::string& app_version = "");

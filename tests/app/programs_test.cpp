@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "driver/driver.h"
+#include "support/files.h"
 #include "support/printers.h"
 
 namespace korvel {
@@ -24,6 +25,11 @@ class ProgramsTest : public testing::Test {
 
   Outcome Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
     QProcess process;
+    // Without a display, as a command line without a desktop has it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(variable);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
     process.start(QDir(QCoreApplication::applicationDirPath()).filePath(program),
                   QStringList{"--data-dir", folder.filePath("data")} + arguments);
     process.write(input);
@@ -83,9 +89,12 @@ TEST_F(ProgramsTest, MissingContentIsNamed) {
   ExpectRefusal(Run(folder.filePath("bin/korvel"), {}), "content");
 }
 
-TEST_F(ProgramsTest, ADamagedStoreIsNamed) {
-  Write("data/prefs.db", QByteArray(5000, 'x'));
+TEST_F(ProgramsTest, ADamagedStoreIsNamedWhenThereIsNoWindowToAskIn) {
+  const QByteArray damaged(5000, 'x');
+  Write("data/prefs.db", damaged);
   ExpectRefusal(Run("korvel", {}), "prefs.db");
+  EXPECT_TRUE(ReadFile(folder.filePath("data/prefs.db")) == damaged);
+  EXPECT_EQ(QDir(folder.filePath("data")).entryList(QDir::Files), QStringList{"prefs.db"});
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QTemporaryDir>
+#include <optional>
 
 #include "support/error_log.h"
 #include "support/fatal_error_matcher.h"
@@ -88,6 +89,7 @@ TEST_F(KeyValueStoreTest, ARefusedWriteIsLoggedWithoutItsValueAndNoLaterOneOvert
   store.Set("after", 1);
   store.Remove("gone");
   EXPECT_EQ(Rows(), "gone=0 kept=0");
+  EXPECT_TRUE(store.IsBehind());
   EXPECT_EQ(store.GetText("bad"), "secret");
   EXPECT_FALSE(store.GetInt("bad"));
   EXPECT_FALSE(store.Has("gone"));
@@ -96,6 +98,7 @@ TEST_F(KeyValueStoreTest, ARefusedWriteIsLoggedWithoutItsValueAndNoLaterOneOvert
   Sql("DROP TRIGGER refuse");
   store.Set("later", 2);
   EXPECT_EQ(Rows(), "after=1 bad='secret' kept=0 later=2");
+  EXPECT_FALSE(store.IsBehind());
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsNamedAndLeftUntouched) {
@@ -113,6 +116,30 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsNamedAndLeftUntouched) {
     EXPECT_THAT([&] { KeyValueStore store(path_); }, FailsNaming("prefs.db"));
     EXPECT_TRUE(ReadFile(path_) == bytes);
   }
+}
+
+TEST_F(KeyValueStoreTest, AStoreSetAsideTakesItsLogAlongAndNeverTakesAnothersName) {
+  std::optional<KeyValueStore> store(path_);
+  store->Set("coins", 5);
+  // As a crash leaves it, with the last save in the log.
+  const FileContents crashed = ReadFiles(folder_.path());
+  store.reset();
+  WriteFiles(crashed);
+  ASSERT_TRUE(QFile::exists(path_ + "-wal"));
+
+  const QDateTime when(QDate(2025, 3, 20), QTime(8, 5, 9));
+  const QString aside = SetAsideDamaged(path_, when);
+  EXPECT_EQ(aside, path_ + ".damaged-2025-03-20T08-05-09");
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files),
+            QStringList({"prefs.db.damaged-2025-03-20T08-05-09",
+                         "prefs.db.damaged-2025-03-20T08-05-09-shm",
+                         "prefs.db.damaged-2025-03-20T08-05-09-wal"}));
+  EXPECT_EQ(KeyValueStore(aside).GetInt("coins"), 5);
+
+  WriteFile(path_, "damaged again");
+  EXPECT_EQ(SetAsideDamaged(path_, when), aside + "-2");
+  EXPECT_TRUE(ReadFile(aside + "-2") == "damaged again");
+  EXPECT_EQ(SetAsideDamaged(path_, when), QString()) << "nothing is left to move";
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ class OnlineApiTest : public OnlineTest {
 
   std::vector<std::string> Paths(const std::string& prefix) {
     std::vector<std::string> paths;
-    for (const standin::Request& request : StandIn().Requests(prefix)) paths.push_back(request.path);
+    for (const standin::Request& request : StandIn().Requests(prefix))
+      paths.push_back(request.path);
     return paths;
   }
 
@@ -43,7 +44,9 @@ TEST_F(OnlineApiTest, EachCallGoesToItsAddressWithItsFields) {
   };
   const Case cases[] = {
       {[] { OnlineApi::Init({}); }, "GET", "/game/init", {}},
-      {[] { OnlineApi::GetRoomsInfo({"r1", "a/b"}, {}); },
+      {[] {
+         OnlineApi::GetRoomsInfo({"r1", "a/b"}, {});
+       },
        "POST",
        "/game/rooms/info",
        {{"room_ids", R"({"SerializableList":["r1","a/b"]})"}}},

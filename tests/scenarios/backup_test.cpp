@@ -82,6 +82,33 @@ TEST_F(BackupScenario, AReinstalledGameGetsItsProgressBack) {
   EXPECT_THAT(ProfileHelper::GetSeasonLog(1).FoundSeasonExtraWordId, testing::ElementsAre(3, 5));
 }
 
+TEST_F(BackupScenario, AnExpiredTokenIsRenewedAndTheBackupStillGoesUp) {
+  server.SetTokenLifetime(0s);
+  Start();
+  server.SetTokenLifetime(std::chrono::days(30));
+  const std::string expired = Token();
+  const QString account_id = CurrentProfile().NewOnline._id;
+  server.RecordRequests();
+  PauseAndResume();
+
+  EXPECT_NE(Token(), expired);
+  std::vector<std::string> sent;
+  for (const standin::Request& request : server.Requests()) {
+    sent.push_back(request.path.substr(Route("").size()) + " " + request.Header("Authorization"));
+  }
+  EXPECT_THAT(sent, testing::ElementsAre(kSave + " " + expired, "accounts/token/refresh " + expired,
+                                         kSave + " " + Token()));
+
+  std::optional<UserInfoResponseModel> account;
+  ProfileAPI::RestoreAccountCheckRequest([&](const auto& reply) { account = reply.result; });
+  WaitForRequests();
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->_id, account_id);
+  EXPECT_EQ(account->backup.toStdString(), Last(kSave).Field("backup"));
+  Start();
+  EXPECT_EQ(CurrentProfile().NewOnline._id, account_id) << "the renewed token starts the game";
+}
+
 TEST_F(BackupScenario, WithNoServerInReachTheLevelsPlayAsEver) {
   GivenFrontier(2, 1);
   Start();

@@ -48,10 +48,11 @@ TEST_F(MainMenuScenario, ASideModeOpensOnceItsLevelIsWon) {
     const char* button;
     int season;
     Texts locked;
-    const char* opened;  // The mode's home; none for a mode that is still to come.
-  } modes[] = {{"KorvelPlusBtnClick", 2, Texts::CR_OstadRuvik, nullptr},
-               {"DailyChallangeBtnClick", 3, Texts::DC_DcAvailable, "DcCalendarMenu"},
-               {"OnlinePlayBtn", 4, Texts::Online_LockMessage, nullptr}};
+    const char* opened;   // The mode's home; none for a mode that is still to come.
+    const char* request;  // What the mode asks its server first, if it does.
+  } modes[] = {{"KorvelPlusBtnClick", 2, Texts::CR_OstadRuvik, nullptr, nullptr},
+               {"DailyChallangeBtnClick", 3, Texts::DC_DcAvailable, "DcCalendarMenu", nullptr},
+               {"OnlinePlayBtn", 4, Texts::Online_LockMessage, nullptr, "/game/init"}};
   for (const auto& mode : modes) {
     for (const int level : {4, 5}) {
       SCOPED_TRACE(testing::Message() << mode.button << " at level " << level);
@@ -60,9 +61,14 @@ TEST_F(MainMenuScenario, ASideModeOpensOnceItsLevelIsWon) {
         profile.Game.LevelId = level;
       });
       Start();
+      StandIn().RecordRequests();
       Tap(mode.button);
       if (level == 5 && mode.opened) {
         WaitForMenu(mode.opened);
+        continue;
+      }
+      if (level == 5 && mode.request) {
+        WaitUntil([&] { return !StandIn().Requests(mode.request).empty(); }, mode.request);
         continue;
       }
       WaitForMenu("MessageMenu");

@@ -1,4 +1,7 @@
+#include <sqlite3.h>
+
 #include <fstream>
+#include <thread>
 
 #include "standin/standin_fixture.h"
 
@@ -8,6 +11,29 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using namespace std::chrono_literals;
+
+const std::string kRefresh = kBase + "accounts/token/refresh";
+
+// Runs one statement on the stand-in's file and returns the first column of its first row.
+std::string Query(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* handle = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &handle), SQLITE_OK);
+  std::string value;
+  const auto first = [](void* value, int, char** columns, char**) {
+    if (columns[0]) *static_cast<std::string*>(value) = columns[0];
+    return 0;
+  };
+  EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), first, &value, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(handle);
+  return value;
+}
+
+std::string Digest(const std::string& token) {
+  return QCryptographicHash::hash(QByteArray::fromStdString(token), QCryptographicHash::Sha256)
+      .toHex()
+      .toStdString();
+}
 
 TEST_F(StandInTest, StartRequestRegistersADeviceAndKnowsItAfterARestart) {
   Json first = Register("app/init", "phone").json;
@@ -34,6 +60,16 @@ TEST_F(StandInTest, WrongProofsAreRefusedWithoutLoggingThePlayerOut) {
     EXPECT_EQ(Post(route, unproven).status, 422) << route;
   }
   EXPECT_EQ(Post("app/init", unproven, token).status, 422);
+  // Without its proof, the look-up of a device's account would hand anyone its token.
+  const std::string unproven_queries[] = {"device_id=phone", "device_id=phone&os_type=0",
+                                          "device_id=phone&os_type=0&hash=" + Proof("phone0"),
+                                          "os_type=0&hash=" + Proof("phone0proof salt")};
+  for (const std::string& query : unproven_queries) {
+    const Response refused = Get(kBase + "accounts/backups?" + query);
+    EXPECT_EQ(refused.status, 422) << query;
+    EXPECT_FALSE(refused.json.contains("token")) << query;
+  }
+  EXPECT_EQ(LookUpBackup("phone").json["_id"], Start(token).json["ui"]["_id"]);
   EXPECT_EQ(Post("accounts/save-backup",
                  {{"backup", "{}"}, {"method", "1"}, {"application_id", Proof("{}")}}, token)
                 .status,
@@ -70,6 +106,42 @@ TEST_F(StandInTest, EitherServerRenewsAnExpiredToken) {
   EXPECT_EQ(Post("/push/user/register", {{"token", "push"}}, second).status, 204);
 }
 
+TEST_F(StandInTest, ATokenLastsItsLifetimeAndIsRenewedAfterIt) {
+  standin_->SetTokenLifetime(0s);
+  const Json player = NewPlayer("phone");
+  const std::string born_expired = player["token"];
+  EXPECT_EQ(Start(born_expired).status, 401);
+  EXPECT_EQ(Post("accounts/save-backup", {}, born_expired).status, 401);
+  const std::string renewed = Get(kRefresh, born_expired).json["token"];
+  EXPECT_EQ(Start(renewed).status, 401) << "issued under the same lifetime";
+
+  standin_->SetTokenLifetime(2s);
+  const std::string brief = Get(kRefresh, renewed).json["token"];
+  EXPECT_EQ(Start(brief).status, 200);
+  std::this_thread::sleep_for(2100ms);
+  EXPECT_EQ(Start(brief).status, 401);
+  const std::string again = Get("/game/accounts/token/refresh", brief).json["token"];
+  EXPECT_EQ(Start(again).json["ui"]["_id"], player["_id"]);
+}
+
+TEST_F(StandInTest, TokensOfAnOlderFileAreRenewedAndNewOnesLastThirtyDays) {
+  const std::string token = NewPlayer("phone")["token"];
+  const auto file = options_.data_dir / "standin.db";
+  standin_.reset();
+  Query(file, "ALTER TABLE tokens DROP COLUMN expires_at");  // As before tokens had a lifetime.
+  Restart();
+  EXPECT_EQ(Start(token).status, 401);
+  const std::string renewed = Get(kRefresh, token).json["token"];
+  EXPECT_EQ(Start(renewed).status, 200);
+
+  const std::string expires_at =
+      Query(file, "SELECT expires_at FROM tokens WHERE digest = '" + Digest(renewed) + "'");
+  const auto lifetime = std::chrono::seconds(std::stoll(expires_at)) -
+                        std::chrono::system_clock::now().time_since_epoch();
+  EXPECT_GT(lifetime, std::chrono::days(30) - 1min);
+  EXPECT_LE(lifetime, std::chrono::days(30));
+}
+
 TEST_F(StandInTest, TheFileIsPrivateAndHoldsNoToken) {
   Json player = NewPlayer("phone");
   standin_.reset();
@@ -82,7 +154,7 @@ TEST_F(StandInTest, TheFileIsPrivateAndHoldsNoToken) {
 }
 
 TEST_F(StandInTest, ALargeBackupComesBackUntilTheAccountIsReplaced) {
-  EXPECT_EQ(Get(kBase + "accounts/backups?device_id=phone").json["token"], "");
+  EXPECT_EQ(LookUpBackup("phone").json["token"], "");
   Json player = NewPlayer("phone");
   EXPECT_EQ(NewPlayer("phone")["is_new"], true) << "nothing to restore yet";
 
@@ -90,7 +162,7 @@ TEST_F(StandInTest, ALargeBackupComesBackUntilTheAccountIsReplaced) {
   while (backup.size() < 100'000) backup += R"({"واژه":"a+b&c=100%';--"})";
   EXPECT_EQ(SaveBackup(player["token"], backup).status, 204);
   Restart();
-  for (Json found : {NewPlayer("phone"), Get(kBase + "accounts/backups?device_id=phone").json}) {
+  for (Json found : {NewPlayer("phone"), LookUpBackup("phone").json}) {
     EXPECT_EQ(found["is_new"], false);
     EXPECT_TRUE(found["backup"] == backup);
     EXPECT_EQ(found["backup_hash"], Proof(backup + "backup salt"));
@@ -108,7 +180,7 @@ TEST_F(StandInTest, AnInvitationPaysEachSideOnce) {
   Json inviter = NewPlayer("inviter");
   const Pairs code = {{"invite_code", inviter["invitation_code"]}};
   EXPECT_EQ(Register("accounts/pre_register", "friend", {{"invite_code", "typo"}}).status, 400);
-  EXPECT_EQ(Get(kBase + "accounts/backups?device_id=friend").json["token"], "");
+  EXPECT_EQ(LookUpBackup("friend").json["token"], "");
   EXPECT_EQ(Register("accounts/pre_register", "inviter", code).status, 400);
 
   Register("accounts/pre_register", "friend", code);  // The reply is lost, and the game asks again.

@@ -54,11 +54,21 @@ class StandInTest : public testing::Test {
     return Read(Client(token).Post(path, form, "application/x-www-form-urlencoded"));
   }
 
+  // What the game sends to show that it runs on the device.
+  static Pairs Proven(const std::string& device) {
+    return {{"device_id", device}, {"os_type", "0"}, {"hash", Proof(device + "0" + "proof salt")}};
+  }
+
   Response Register(const std::string& route, const std::string& device, Pairs fields = {}) const {
-    fields.insert(
-        fields.end(),
-        {{"device_id", device}, {"os_type", "0"}, {"hash", Proof(device + "0" + "proof salt")}});
+    const Pairs proof = Proven(device);
+    fields.insert(fields.end(), proof.begin(), proof.end());
     return Post(route + "?vas=0", fields);
+  }
+
+  Response LookUpBackup(const std::string& device) const {
+    std::string query;
+    for (const auto& [name, value] : Proven(device)) query += "&" + name + "=" + value;
+    return Get(kBase + "accounts/backups?dm=desktop" + query);
   }
 
   Json NewPlayer(const std::string& device) const {

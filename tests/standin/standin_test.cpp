@@ -3,6 +3,7 @@
 #include <fstream>
 #include <future>
 
+#include "standin/http/listener.h"
 #include "standin/standin_fixture.h"
 #include "support/certificate.h"
 
@@ -13,8 +14,27 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 using testing::ThrowsMessage;
+using namespace std::chrono_literals;
 
 const std::string kCatalogue = "/myket/storeCache/";
+
+// A client that connects and then says nothing.
+class SilentClient {
+ public:
+  explicit SilentClient(const std::string& origin) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(QUrl(QString::fromStdString(origin)).port())};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  SilentClient(SilentClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+  ~SilentClient() {
+    if (socket_ >= 0) close(socket_);
+  }
+
+ private:
+  int socket_;
+};
 
 TEST_F(StandInTest, FaultsStrikeInTheOrderGivenAndThenRunOut) {
   standin_->Answer("/myket", {302, "moved", {{"Location", "/there"}, {"Content-Type", "a/b"}}}, 1);
@@ -77,6 +97,61 @@ TEST_F(StandInTest, ALateReplyHoldsUpNeitherOtherRequestsNorTheStop) {
   standin_.reset();
   late.get();
   EXPECT_TRUE(idle.waitForDisconnected());
+}
+
+TEST_F(StandInTest, LateRepliesWaitWithoutWorkersUntilCleared) {
+  standin_->Serve("/late", "reply");
+  standin_->AnswerLate("/late", 1h);
+  standin_->RecordRequests();
+  std::vector<std::future<Response>> late;
+  for (int i = 0; i < 2 * Listener::kWorkers; ++i) {
+    late.push_back(std::async(std::launch::async, [this] { return Get("/late"); }));
+  }
+  for (int tries = 0; tries < 1000 && standin_->Requests().size() < late.size(); ++tries) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_EQ(standin_->Requests().size(), late.size());
+
+  EXPECT_EQ(Register("app/init", "phone").status, 200);
+  for (auto& reply : late) EXPECT_EQ(reply.wait_for(0s), std::future_status::timeout);
+  standin_->ClearFaults();
+  for (auto& reply : late) EXPECT_EQ(reply.get().status, 200);
+}
+
+TEST_F(StandInTest, AConnectionBeyondTheWorkersAndTheQueueIsRefusedAtOnce) {
+  std::vector<SilentClient> silent;
+  for (int i = 0; i < Listener::kWorkers + Listener::kQueued; ++i) {
+    silent.emplace_back(standin_->Origin());
+  }
+  const Response refused = Get(kCatalogue);
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_EQ(refused.json["error"], "busy");
+
+  silent.clear();
+  int status = 0;
+  for (int tries = 0; tries < 100 && status != 200; ++tries) {
+    status = Get(kCatalogue).status;
+    if (status != 200) std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(status, 200) << "the refusals outlived the crowd";
+}
+
+TEST_F(StandInTest, ABodyOverItsLimitIsRefusedWithoutTheRouteSeeingIt) {
+  const std::string token = NewPlayer("phone")["token"];
+  // The form's other fields around a backup of n bytes, and around a report's text.
+  const size_t backup_room =
+      (1 << 20) - std::string("backup=&method=1&application_id=&").size() - 32;
+  const size_t report_room = Listener::kMaxBody - std::string("title=big&text=&").size();
+  const auto report = [&](size_t size) {
+    return Post("reporter", {{"title", "big"}, {"text", std::string(size, 'a')}}).status;
+  };
+  standin_->RecordRequests();
+  EXPECT_EQ(SaveBackup(token, std::string(backup_room, 'a')).status, 204);
+  EXPECT_EQ(SaveBackup(token, std::string(backup_room + 1, 'b')).status, 413);
+  EXPECT_EQ(report(report_room), 200);
+  EXPECT_EQ(report(report_room + 1), 413);
+  EXPECT_EQ(LookUpBackup("phone").json["backup"], std::string(backup_room, 'a'));
+  EXPECT_EQ(standin_->Requests().size(), 3u) << "the refused never reach the routes";
 }
 
 TEST_F(StandInTest, RequestsAreRecordedAsSentOnceAskedFor) {

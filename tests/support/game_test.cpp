@@ -13,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
+#include "support/someone_else.h"
 
 namespace korvel {
 namespace {
@@ -196,7 +197,9 @@ void GameTest::AllowWritesOf(const QString& key) {
 
 void GameTest::Shot(const QString& name) {
   const QString folder = qEnvironmentVariable("KORVEL_SHOTS");
-  if (!folder.isEmpty()) Play("shot " + folder + '/' + name + ".png");
+  if (folder.isEmpty()) return;
+  const auto as_tester = AsTester();
+  Play("shot " + folder + '/' + name + ".png");
 }
 
 void GameTest::GiveUp(const QString& why) {

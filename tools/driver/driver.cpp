@@ -203,7 +203,9 @@ DriverReport Driver::Report() const {
   return {.menu = top ? top->ClassName() : QString(),
           .buttons = NamesOf(ReachableButtons()),
           .fields = NamesOf(ReachableFields()),
-          .coins = CoinsIngamePanel::Instance->coinCount->Text().toInt(),
+          .coins = CoinsIngamePanel::Instance
+                       ? CoinsIngamePanel::Instance->coinCount->Text().toInt()
+                       : 0,
           .words = BoardIsOpen() ? Board().LabelAnswerWords : std::vector<QString>(),
           .found = FoundLabelWords(),
           .texts = top ? TextsOf(top) : std::vector<QString>()};

@@ -22,7 +22,9 @@ constexpr int kGiftTimeOut = 10;
 using Field = HttpFields::value_type;
 
 Field DeviceId() { return {"device_id", Platform::Get().device->UniqueIdentifier()}; }
+Field OsType() { return {"os_type", NewServerAccess::OsType}; }
 Field DeviceModel() { return {"dm", Platform::Get().device->Model()}; }
+Field Proof() { return {"hash", ProfileAPI::RegistrationProof()}; }
 Field EmailAddress(const QString& email) { return {"email_address", email.toLower()}; }
 
 template <class T>
@@ -79,10 +81,10 @@ QString ProfileAPI::RegistrationProof() {
 
 void ProfileAPI::RequestRegistration(const QString& route, HttpFields form,
                                      ReplyCallback<UserInfoResponseModel> callback) {
-  form.insert(form.begin(), {DeviceId(), {"os_type", NewServerAccess::OsType}});
+  form.insert(form.begin(), {DeviceId(), OsType()});
   const QString& inviter_code = instance_->inviter_code_;
   if (!inviter_code.isEmpty()) form.emplace_back("invite_code", inviter_code.toLower());
-  form.insert(form.end(), {DeviceModel(), {"hash", RegistrationProof()}});
+  form.insert(form.end(), {DeviceModel(), Proof()});
   Post(route + "?vas=0", form, NeedingToken(std::move(callback)));
 }
 
@@ -106,8 +108,10 @@ void ProfileAPI::SendBackupRequest(const QString& backup, const QString& hash) {
                 BackupSendCallBack, kBackupTimeOut, /*show_loading=*/false);
 }
 
+// Its reply carries the account's token, so the device proves itself as when it registers.
 void ProfileAPI::RestoreAccountCheckRequest(ReplyCallback<UserInfoResponseModel> callback) {
-  Get("accounts/backups", {DeviceId(), DeviceModel()}, std::move(callback), kTimeOut);
+  Get("accounts/backups", {DeviceId(), OsType(), DeviceModel(), Proof()}, std::move(callback),
+      kTimeOut);
 }
 
 void ProfileAPI::EmailVerifyRequest(const QString& mail_input, ReplyCallback<QString> callback) {

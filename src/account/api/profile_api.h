@@ -45,7 +45,8 @@ class ProfileAPI : public Component {
   static void OnRegister(const UserInfoResponseModel& user_info);
   // The coins that this scene has paid for registering with an inviter's code.
   static int RegisterByInviter() { return instance_->register_by_inviter_; }
-  // Shows the server that a request comes from the game.
+  // Shows the server that a request comes from the game on this device: sent by the registrations
+  // and the look-up of the device's account.
   static QString RegistrationProof();
 
   static void CheckPendingCoinTokens();

@@ -20,11 +20,13 @@ int SelectedLevelCoins() {
 }  // namespace
 
 void VictoryPanel::OnEnable() {
+  PagePopup::OnEnable();
   VideoAds->OnVideoSeen.Add(this, &VictoryPanel::OnVideoSeen);
   VideoAds->OnRejected.Add(this, &VictoryPanel::OnVideoSeen);
 }
 
 void VictoryPanel::OnDisable() {
+  PagePopup::OnDisable();
   VideoAds->OnVideoSeen.RemoveAll(this);
   VideoAds->OnRejected.RemoveAll(this);
   AdsRunning = false;

@@ -2,15 +2,15 @@
 
 #include "core/ads/video_ads_btn_handler.h"
 #include "core/coins/coin_flight.h"
+#include "core/menus/page_popup.h"
 #include "engine/animation/clip_player.h"
-#include "engine/widgets/blocker.h"
 #include "engine/widgets/particles.h"
 
 namespace korvel {
 
 // Covers the board when a main level is won. The level's coins are in the wallet already: this
 // only brings the counter up to date.
-class VictoryPanel : public Blocker {
+class VictoryPanel : public PagePopup {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(korvel::CoinFlight* coinGetParticle MEMBER CoinGetParticle REQUIRED)

@@ -45,6 +45,7 @@ void AbandonInGame::AbandonBtn() {
 }
 
 void AbandonInGame::OnDisable() {
+  PagePopup::OnDisable();
   tween_.Kill();
   root->setEnabled(true);
   SetActive(false);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/menus/page_popup.h"
 #include "engine/animation/tween.h"
-#include "engine/widgets/blocker.h"
 
 namespace korvel {
 
 // Asks whether to leave the level. It is part of the board, not a menu, so the board hands it the
 // back key.
-class AbandonInGame : public Blocker {
+class AbandonInGame : public PagePopup {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QQuickItem* root MEMBER root REQUIRED)

@@ -12,7 +12,9 @@ void TopBarHandler::SetTopBar(bool setting, bool shop, bool online_shop) {
 }
 
 void TopBarHandler::DisableTopBar(bool lock_top) {
-  for (Button* button : {SettingBtn, ShopBtn, OnlineShopBtn}) button->SetInteractable(!lock_top);
+  locks_ = std::max(0, locks_ + (lock_top ? 1 : -1));
+  if (locks_ > 0) SettingAnimOff();
+  for (Button* button : {SettingBtn, ShopBtn, OnlineShopBtn}) button->SetInteractable(locks_ == 0);
 }
 
 void TopBarHandler::SettingAnimOff() { UiBtnHandler::Instance->OffSetting(); }

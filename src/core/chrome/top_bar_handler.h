@@ -15,12 +15,17 @@ class TopBarHandler : public Unique<TopBarHandler> {
 
  public:
   void SetTopBar(bool setting, bool shop, bool online_shop = false);
+  // While any lock is held the buttons take no taps, and the settings tray stays shut. Each call
+  // with true is released by one with false.
   void DisableTopBar(bool lock_top);
   void SettingAnimOff();
 
   Button* SettingBtn = nullptr;
   Button* ShopBtn = nullptr;
   Button* OnlineShopBtn = nullptr;
+
+ private:
+  int locks_ = 0;
 };
 
 }  // namespace korvel

@@ -77,7 +77,10 @@ Routine SoundManager::FadeMusicTo(QString file) {
   }
 }
 
-void PlayEffect(SoundEnum name) { SoundManager::Instance->PlaySound(name, /*env_sound=*/true); }
+// A scene without sound is silent.
+void PlayEffect(SoundEnum name) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(name, /*env_sound=*/true);
+}
 
 void PlayMusic(SoundEnum name) { SoundManager::Instance->PlaySound(name, /*env_sound=*/false); }
 

@@ -6,6 +6,7 @@
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
 #include "engine/data/key_value_store.h"
+#include "engine/data/prefs_file.h"
 #include "engine/data/private_file.h"
 
 namespace korvel {
@@ -13,20 +14,28 @@ namespace {
 
 Runtime* current = nullptr;
 
+QString StorePath(const QString& data_dir) { return data_dir + "/prefs.db"; }
+
 std::unique_ptr<KeyValueStore> OpenStore(const QString& data_dir) {
   if (!QDir().mkpath(data_dir)) throw FatalError("cannot create the data folder " + data_dir);
   MakePrivate(data_dir);  // The account's token is kept here.
-  return std::make_unique<KeyValueStore>(data_dir + "/prefs.db");
+  return std::make_unique<KeyValueStore>(StorePath(data_dir));
 }
 
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
-      store_(OpenStore(options_.data_dir)),
       audio_(std::make_unique<AudioDevice>(options_.sound)),
       clock_(std::make_unique<FrameClock>(options_.stepped)),
       random_(options_.seed ? *options_.seed : std::random_device()()) {
+  try {
+    store_ = OpenStore(options_.data_dir);
+  } catch (const FatalError& error) {
+    if (!options_.ask_about_unusable_store) throw;
+    store_problem_ = error.what();
+    store_ = std::make_unique<KeyValueStore>(QString());
+  }
   Q_ASSERT(!current);
   current = this;
   clock_->OnFrame.Add(clock_.get(), [this](double) { audio_->Update(); });
@@ -43,6 +52,13 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Get() { return *current; }
+
+QString Runtime::StartNewStore() {
+  const QString aside = SetAsideDamaged(StorePath(options_.data_dir), clock_->UtcNow());
+  store_ = OpenStore(options_.data_dir);
+  store_problem_.reset();
+  return aside;
+}
 
 int Runtime::RandomInt(int first, int end) {
   return end > first ? std::uniform_int_distribution(first, end - 1)(random_) : first;

@@ -22,13 +22,16 @@ struct RuntimeOptions {
   std::optional<std::uint32_t> seed = {};
   bool stepped = false;  // Time moves only through FrameClock::Step and FrameClock::Skip.
   AudioDevice::Output sound = AudioDevice::Output::kNone;
+  // A saved game that cannot be opened then leaves the run with an empty store in memory, and
+  // StoreProblem() telling why, for the player to choose what to do. Otherwise it ends the run.
+  bool ask_about_unusable_store = false;
 };
 
 // One run of the program: its store, clock, sound and chance. There is one at a time, and a test
 // restarts the game by making another, so nothing that changes may be a static: see State().
 class Runtime {
  public:
-  // Throws FatalError when the data folder or the store in it is unusable.
+  // Throws FatalError when the data folder or the store in it is unusable, unless asked not to.
   explicit Runtime(RuntimeOptions options);
   ~Runtime();
   Q_DISABLE_COPY_MOVE(Runtime)
@@ -40,6 +43,12 @@ class Runtime {
   QString ContentPath(const QString& name) const { return options_.content_dir + '/' + name; }
 
   KeyValueStore& Store() { return *store_; }
+  // Why the saved game could not be opened, while the store is an empty one in memory.
+  const std::optional<QString>& StoreProblem() const { return store_problem_; }
+  // Moves the saved game that could not be opened aside, under a name that tells when, and starts
+  // an empty one in its place. Returns where the old one is now, if there was one. Throws
+  // FatalError when either cannot be done; the store then stays in memory.
+  QString StartNewStore();
   FrameClock& Clock() { return *clock_; }
   AudioDevice& Audio() { return *audio_; }
 
@@ -63,6 +72,7 @@ class Runtime {
 
   RuntimeOptions options_;
   std::unique_ptr<KeyValueStore> store_;
+  std::optional<QString> store_problem_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<FrameClock> clock_;
   std::vector<std::pair<std::type_index, Owned>> states_;

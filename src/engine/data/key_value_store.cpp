@@ -54,7 +54,8 @@ void KeyValueStore::Change(const QString& key, PrefsFile::Entry entry) {
 
 void KeyValueStore::Save() {
   if (open_transactions_ > 0 || unsaved_.IsEmpty()) return;
-  if (file_.Write(unsaved_)) unsaved_ = {};
+  behind_ = !file_.Write(unsaved_);
+  if (!behind_) unsaved_ = {};
 }
 
 }  // namespace korvel

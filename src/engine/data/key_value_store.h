@@ -26,7 +26,8 @@ class KeyValueStore {
     KeyValueStore& store_;
   };
 
-  // Throws FatalError, leaving the file as it is, when it cannot be opened or read.
+  // Throws FatalError, leaving the file as it is, when it cannot be opened or read. Without a path
+  // the store lives in memory alone.
   explicit KeyValueStore(const QString& path) : file_(path) {}
   ~KeyValueStore() { Save(); }
 
@@ -40,6 +41,9 @@ class KeyValueStore {
   void Remove(const QString& key) { Change(key, PrefsFile::Removed()); }
   void Clear();
 
+  // Whether the last write was refused, so that the file lags behind what reads find.
+  bool IsBehind() const { return behind_; }
+
  private:
   // Nothing when the file is up to date on that key.
   std::optional<PrefsFile::Entry> FindUnsaved(const QString& key) const;
@@ -49,6 +53,7 @@ class KeyValueStore {
   mutable PrefsFile file_;
   PrefsFile::Changes unsaved_;
   int open_transactions_ = 0;
+  bool behind_ = false;
 };
 
 }  // namespace korvel

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <stdio.h>
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/fatal_error.h"
 #include "engine/data/private_file.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kLogIndexSuffix = "-shm";
+constexpr const char* kOwnFiles[] = {"", kLogSuffix, kLogIndexSuffix};
+constexpr const char* kInMemory = "file::memory:";
 
 void Bind(sqlite3_stmt* statement, int index, int number) {
   sqlite3_bind_int(statement, index, number);
@@ -83,11 +88,14 @@ PrefsFile::~PrefsFile() { Close(); }
 
 std::optional<QString> PrefsFile::Open(const QString& path, Access access) {
   Close();
-  QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+  QByteArray uri = kInMemory;
+  if (!path.isEmpty()) uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
   if (access == Access::kReadOnly) uri += ReadOnlyQuery(path);
   constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
   if (sqlite3_open_v2(uri.constData(), &handle_, kFlags, nullptr) != SQLITE_OK) return LastError();
-  for (const char* suffix : {"", kLogSuffix, kLogIndexSuffix}) MakePrivate(path + suffix);
+  if (!path.isEmpty()) {
+    for (const char* suffix : kOwnFiles) MakePrivate(path + suffix);
+  }
   sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
   if (access == Access::kExclusive) Run("PRAGMA locking_mode=EXCLUSIVE");
   {
@@ -152,5 +160,35 @@ bool PrefsFile::WriteEntry(const QString& key, const Entry& entry) {
 }
 
 QString PrefsFile::LastError() const { return sqlite3_errmsg(handle_); }
+
+QString SetAsideDamaged(const QString& path, const QDateTime& when) {
+  const auto is_there = [](const QString& file) {
+    const QFileInfo info(file);
+    return info.exists() || info.isSymLink();
+  };
+  const auto is_taken = [&](const QString& name) {
+    return std::ranges::any_of(kOwnFiles,
+                               [&](const char* suffix) { return is_there(name + suffix); });
+  };
+  const QString stamp = path + ".damaged-" + when.toLocalTime().toString("yyyy-MM-ddTHH-mm-ss");
+  QString aside = stamp;
+  for (int count = 2; is_taken(aside); ++count) aside = stamp + '-' + QString::number(count);
+
+  // Not QFile::rename, which copies what it cannot rename.
+  const auto move = [](const QString& from, const QString& to) {
+    return rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  };
+  std::vector<const char*> moved;
+  for (const char* suffix : kOwnFiles) {
+    if (!is_there(path + suffix)) continue;
+    if (!move(path + suffix, aside + suffix)) {
+      const QString reason = qt_error_string();
+      for (const char* back : moved) move(aside + back, path + back);
+      throw FatalError(QString("cannot move the saved game %1 aside: %2").arg(path, reason));
+    }
+    moved.push_back(suffix);
+  }
+  return moved.empty() ? QString() : aside;
+}
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <map>
 #include <memory>
@@ -24,7 +25,8 @@ class PrefsFile {
     std::map<QString, Entry> entries;
   };
 
-  // Throws FatalError, leaving the file as it is, when it cannot be opened or read.
+  // Throws FatalError, leaving the file as it is, when it cannot be opened or read. Without a path
+  // the store lives in memory alone.
   explicit PrefsFile(const QString& path);
   ~PrefsFile();
   Q_DISABLE_COPY_MOVE(PrefsFile)
@@ -57,5 +59,11 @@ class PrefsFile {
   sqlite3* handle_ = nullptr;
   std::map<const char*, sqlite3_stmt*> prepared_;  // By the address of the literal.
 };
+
+// Moves the file at `path`, and the log and index beside it, out of the way of a new store: to
+// PATH.damaged-YYYY-MM-DDTHH-MM-SS, by the local time of `when`, with the same suffixes, so that
+// SQLite can still open them together. Returns the new path, or nothing when there was nothing to
+// move. Throws FatalError, leaving the files where they were, when they cannot be moved.
+QString SetAsideDamaged(const QString& path, const QDateTime& when);
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslError>
 #include <QTimer>
 #include <algorithm>
 
@@ -92,6 +93,13 @@ HttpFailure FailureOf(QNetworkReply::NetworkError error, int code) {
   return broke_off || code == 0 ? HttpFailure::kConnection : HttpFailure::kNone;
 }
 
+// Qt ends a body where the connection closes when it reads the close together with the data, even
+// short of the length that the server announced. (It drops the length of a body that it inflates.)
+bool IsCutShort(const QNetworkReply& reply) {
+  const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+  return announced.isValid() && reply.bytesAvailable() < announced.toLongLong();
+}
+
 // One request on its way, redirects included.
 class Exchange : public QObject {
  public:
@@ -120,6 +128,9 @@ class Exchange : public QObject {
     } else {
       reply_ = network.get(ToQtRequest(url, request_));
     }
+    connect(reply_, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+      for (const QSslError& error : errors) certificate_errors_ += error.errorString();
+    });
     connect(reply_, &QNetworkReply::readyRead, this, &Exchange::CheckSize, Qt::QueuedConnection);
     connect(reply_, &QNetworkReply::finished, this, &Exchange::OnReply, Qt::QueuedConnection);
   }
@@ -132,7 +143,9 @@ class Exchange : public QObject {
     if (!reply_) return;
     const int code = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const HttpFailure failure = FailureOf(reply_->error(), code);
+    if (failure == HttpFailure::kCertificate) LogCertificateFailure();
     if (failure != HttpFailure::kNone) return Finish({failure});
+    if (IsCutShort(*reply_)) return Finish({HttpFailure::kConnection});
 
     const QUrl location = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     const QUrl target = reply_->url().resolved(location);
@@ -141,6 +154,19 @@ class Exchange : public QObject {
     Finish({.code = code,
             .reason = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
             .body = reply_->readAll()});
+  }
+
+  // For whoever points the game at a server of their own. The address's path and query, and the
+  // headers, may hold what is nobody else's business.
+  void LogCertificateFailure() const {
+    const QString reasons =
+        certificate_errors_.isEmpty() ? reply_->errorString() : certificate_errors_.join("; ");
+    qWarning().noquote() << "Refused the certificate of"
+                         << reply_->url()
+                                .adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                          QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                                .toString()
+                         << "because:" << reasons;
   }
 
   bool MayFollow(const QUrl& from, const QUrl& to) const {
@@ -168,6 +194,7 @@ class Exchange : public QObject {
   }
 
   void ReleaseReply() {
+    certificate_errors_.clear();
     if (!reply_) return;
     reply_->disconnect(this);
     reply_->abort();
@@ -178,6 +205,7 @@ class Exchange : public QObject {
   std::function<void(HttpResponse)> on_done_;
   std::shared_ptr<void> real_time_hold_ = Runtime::Get().Clock().HoldToRealTime();
   QPointer<QNetworkReply> reply_;
+  QStringList certificate_errors_;  // Of the reply now on its way.
   int redirects_ = 0;
 };
 

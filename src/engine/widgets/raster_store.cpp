@@ -1,8 +1,10 @@
 #include "engine/widgets/raster_store.h"
 
+#include <stdio.h>
+#include <sys/statvfs.h>
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "engine/core/runtime.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr qint64 kBudgetBytes = 64 << 20;
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr int kLargestSide = 8192;
+constexpr char kUnfinished[] = ".part";
 
 struct Header {
   char magic[4] = {'K', 'R', 'S', '1'};
@@ -27,11 +30,27 @@ bool IsSane(const Header& header) {
          header.height <= kLargestSide;
 }
 
+// All of it, or false.
+bool WriteWhole(QFile& file, const Header& header, const QImage& image) {
+  const qint64 bytes = image.sizeInBytes();
+  const bool written =
+      file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header &&
+      file.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes && file.flush();
+  file.close();
+  return written && file.error() == QFile::NoError;
+}
+
+// Not QFile::rename, which copies what it cannot rename.
+bool Replace(const QString& from, const QString& to) {
+  return rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 }  // namespace
 
 RasterStore& RasterStore::Get() { return Runtime::State<RasterStore>(); }
 
 RasterStore::RasterStore() : folder_(Runtime::Get().DataDir() + "/rasters") {
+  DropUnfinished();
   DropOldestBeyondBudget();
 }
 
@@ -56,14 +75,31 @@ QImage RasterStore::Find(const QString& key) const {
 
 void RasterStore::Keep(const QString& key, const QImage& image) const {
   if (image.format() != kFormat || !QDir().mkpath(folder_)) return;
+  const Header header{.width = image.width(), .height = image.height()};
+  if (!HasRoomFor(static_cast<qint64>(sizeof header) + image.sizeInBytes())) return;
   MakePrivate(folder_);
-  QSaveFile file(PathOf(key));
+  const QString path = PathOf(key);
+  QFile file(path + kUnfinished);
   if (!file.open(QFile::WriteOnly)) return;
   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  const Header header{.width = image.width(), .height = image.height()};
-  file.write(reinterpret_cast<const char*>(&header), sizeof header);
-  file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-  file.commit();  // Or nothing is kept, which costs only time.
+  // Nothing kept costs only time, but a cut file would hold the room that a save needs.
+  if (!WriteWhole(file, header, image) || !Replace(file.fileName(), path)) file.remove();
+}
+
+// Asked of the system each time, since the game is not the disk's only user.
+bool RasterStore::HasRoomFor(qint64 bytes) const {
+  struct statvfs disk {};
+  if (statvfs(QFile::encodeName(folder_).constData(), &disk) != 0) return false;
+  const auto available = static_cast<qint64>(disk.f_bavail * disk.f_frsize);
+  return available - bytes >= kSpareBytes;
+}
+
+// Left by a run that ended while it wrote them.
+void RasterStore::DropUnfinished() const {
+  for (const QFileInfo& file :
+       QDir(folder_).entryInfoList({QString("*") + kUnfinished}, QDir::Files)) {
+    QFile::remove(file.filePath());
+  }
 }
 
 void RasterStore::DropOldestBeyondBudget() const {

@@ -152,7 +152,8 @@ void RoomServiceController::OnFrame() {
   const double now = Runtime::Get().Clock().Time();
   if (join_update_.Passed(now)) {
     join_update_.armed = false;
-    if (CurState == Status::JoiningMatch) CheckFinishCancelState(Result::SocketTimeout, kSocketTimeout);
+    if (CurState == Status::JoiningMatch)
+      CheckFinishCancelState(Result::SocketTimeout, kSocketTimeout);
   }
   if (rooms_info_.Passed(now)) {
     rooms_info_.armed = false;
@@ -306,7 +307,8 @@ void RoomServiceController::StartGetRoomsInfoOnlyForInit() {
   std::vector<QString> ids;
   for (const CurRoomModel& room : asked) ids.push_back(room.RoomId);
   const int request_id = InitRequestId;
-  OnlineApi::GetRoomsInfo(ids, Weak(this, [this, request_id](const ServerReply<RoomsBackups>& reply) {
+  OnlineApi::GetRoomsInfo(ids,
+                          Weak(this, [this, request_id](const ServerReply<RoomsBackups>& reply) {
                             if (CurState != Status::Init || request_id != InitRequestId) return;
                             if (reply.Ok()) return OnRoomsInfo(*reply.result);
                             if (reply.status.HttpError) return OnFinish(Result::HttpTimeout, {});
@@ -369,8 +371,7 @@ void RoomServiceController::BeginJoinMatch() {
 
 bool RoomServiceController::StartMatchMaking(const EventMatchMakeModel& match_make_logic,
                                              const EventInfo& event_info,
-                                             MatchMakingCallback callback,
-                                             bool reset_retry_count) {
+                                             MatchMakingCallback callback, bool reset_retry_count) {
   if (CurState != Status::None) return false;
   if (!IsConnect) {
     if (callback) callback(Result::InitRequired, kMatchMakingOffline, std::nullopt);
@@ -461,20 +462,21 @@ Routine RoomServiceController::RunRejoin() {
   AnswerRejoin(false);
 }
 
-void RoomServiceController::OnRejoinInitFinish(RoomCtrlResultEnum result,
-                                               const QString& err_code) {
+void RoomServiceController::OnRejoinInitFinish(RoomCtrlResultEnum result, const QString& err_code) {
   Rejoining = false;
   if (result == Result::Success) return AnswerRejoin(true);
   if (!rejoin_in_foreground_) return AnswerRejoin(false);
   if (DialogLeavesOnline(result)) AnswerRejoin(false);
-  CheckShowErrorMessage(result, Weak(this, [this](bool retry, bool) {
-                          if (retry) {
-                            Rejoin({}, /*in_foreground=*/true);
-                            return;
-                          }
-                          AnswerRejoin(false);
-                          OnlineMenu::ExitOnline();
-                        }),
+  CheckShowErrorMessage(result,
+                        Weak(this,
+                             [this](bool retry, bool) {
+                               if (retry) {
+                                 Rejoin({}, /*in_foreground=*/true);
+                                 return;
+                               }
+                               AnswerRejoin(false);
+                               OnlineMenu::ExitOnline();
+                             }),
                         {}, err_code);
 }
 
@@ -653,13 +655,16 @@ void RoomServiceController::OnForceUpdate() {
 void RoomServiceController::OnForceUpdateInitFinish(RoomCtrlResultEnum result,
                                                     const QString& err_code) {
   if (result == Result::Success) return;
-  CheckShowErrorMessage(result, Weak(this, [this](bool retry, bool exit_to_menu) {
-                          if (retry) {
-                            Init(Weak(this, &RoomServiceController::OnForceUpdateInitFinish), true);
-                          } else if (exit_to_menu) {
-                            OnlineMenu::ExitOnline();
-                          }
-                        }),
+  CheckShowErrorMessage(result,
+                        Weak(this,
+                             [this](bool retry, bool exit_to_menu) {
+                               if (retry) {
+                                 Init(Weak(this, &RoomServiceController::OnForceUpdateInitFinish),
+                                      true);
+                               } else if (exit_to_menu) {
+                                 OnlineMenu::ExitOnline();
+                               }
+                             }),
                         {}, err_code);
 }
 
@@ -701,8 +706,8 @@ bool RoomServiceController::CheckFinishCancelState(RoomCtrlResultEnum result,
     token_refreshed_ = true;
     const int process_id = process_id_;
     const StatusEnum state = CurState;
-    NewServerAccess::Instance->RefreshToken(
-        Weak(this, [this, process_id, state, err_code](const ServerReply<RefreshTokenClass>& reply) {
+    NewServerAccess::Instance->RefreshToken(Weak(
+        this, [this, process_id, state, err_code](const ServerReply<RefreshTokenClass>& reply) {
           if (!IsCurrent(process_id, state)) return;
           if (reply.Ok()) {
             ResetCurProccess();

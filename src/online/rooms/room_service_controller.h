@@ -98,6 +98,7 @@ class RoomServiceController : public Unique<RoomServiceController> {
   bool Rejoining = false;
   KickReasonEnum CacheKickState = KickReasonEnum::None;
   int InitRequestId = 0;
+  bool CacheInitShowLoading = false;  // Whether the last start showed the loading panel.
   int CacheCurrentTryToMatchMakingCount = 0;
   int MatchmakeLogicId = 0;
   QString CacheDownTimingMessage;
@@ -170,7 +171,6 @@ class RoomServiceController : public Unique<RoomServiceController> {
   void AnswerRoundStart(RoomCtrlResultEnum result, const QString& err_code);
 
   InitCallback CacheInitCallback;
-  bool CacheInitShowLoading = false;
   JoinCallback CacheJoinMatchCallback;
   MatchMakingCallback CacheMatchMakingCallback;
   std::vector<RejoinCallback> CacheRejoinCallback;

@@ -6,7 +6,7 @@ AccountServer::AccountServer(Router& router, Database& database, const Options& 
                              const CatalogueServer& catalogue)
     : accounts(database),
       tokens(router, database),
-      backups(router, accounts, tokens, options.backup_salt),
+      backups(router, accounts, tokens, options.backup_salt, options.proof_salt),
       invitations(router, database, tokens),
       registration(router, accounts, backups, invitations, options.proof_salt),
       start(router, accounts, tokens, invitations, registration, catalogue,

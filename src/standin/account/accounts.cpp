@@ -70,4 +70,12 @@ Json UserInfo(const Account& account) {
           {"coin_tokens", Json::array()}};
 }
 
+std::string ProvenDeviceId(const Request& request, const std::string& proof_salt) {
+  std::string device_id = RequiredField(request, "device_id");
+  if (request.Field("hash") != Md5(device_id + RequiredField(request, "os_type") + proof_salt)) {
+    throw Refusal{kUnprocessable, "wrong proof"};
+  }
+  return device_id;
+}
+
 }  // namespace korvel::standin

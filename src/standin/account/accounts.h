@@ -44,4 +44,8 @@ class Accounts {
 // What every reply about an account says.
 Json UserInfo(const Account& account);
 
+// The device that the request names, once its proof shows that the game sent it. Refuses a missing
+// or wrong proof with 422.
+std::string ProvenDeviceId(const Request& request, const std::string& proof_salt);
+
 }  // namespace korvel::standin

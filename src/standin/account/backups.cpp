@@ -6,12 +6,19 @@ namespace korvel::standin {
 namespace {
 
 constexpr int kPlainJsonMethod = 1;
+// The form, with the backup percent-encoded in it: several times the largest that a game makes.
+constexpr size_t kMaxSaved = 1 << 20;
 
 }  // namespace
 
-Backups::Backups(Router& router, Accounts& accounts, Tokens& tokens, std::string salt)
-    : accounts_(accounts), tokens_(tokens), salt_(std::move(salt)) {
+Backups::Backups(Router& router, Accounts& accounts, Tokens& tokens, std::string salt,
+                 std::string proof_salt)
+    : accounts_(accounts),
+      tokens_(tokens),
+      salt_(std::move(salt)),
+      proof_salt_(std::move(proof_salt)) {
   router.Post(AccountRoute("accounts/save-backup"), std::bind_front(&Backups::Save, this));
+  router.LimitBody(AccountRoute("accounts/save-backup"), kMaxSaved);
   router.Get(AccountRoute("accounts/backups"), std::bind_front(&Backups::LookUp, this));
 }
 
@@ -40,9 +47,10 @@ Reply Backups::Save(const Request& request) {
   return {kNoContent};
 }
 
-// An unknown device is no failure: the empty token sends the player on to the e-mail log-in.
+// The reply carries a token, so the device must prove itself as it does when it registers. An
+// unknown device is no failure: the empty token sends the player on to the e-mail log-in.
 Reply Backups::LookUp(const Request& request) {
-  const auto account = accounts_.OnDevice(RequiredField(request, "device_id"));
+  const auto account = accounts_.OnDevice(ProvenDeviceId(request, proof_salt_));
   return JsonReply(account ? HandOver(*account) : Json{{"token", ""}});
 }
 

@@ -10,7 +10,9 @@ namespace korvel::standin {
 // Takes a player's backups, and hands the latest back with the account.
 class Backups {
  public:
-  Backups(Router& router, Accounts& accounts, Tokens& tokens, std::string salt);
+  // The backups' salt, and that of the devices' proofs.
+  Backups(Router& router, Accounts& accounts, Tokens& tokens, std::string salt,
+          std::string proof_salt);
 
   // All that a device needs to play on the account: its details, a new token and its backup.
   Json HandOver(const Account& account);
@@ -23,6 +25,7 @@ class Backups {
   Accounts& accounts_;
   Tokens& tokens_;
   std::string salt_;
+  std::string proof_salt_;
 };
 
 }  // namespace korvel::standin

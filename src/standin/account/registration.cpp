@@ -42,7 +42,7 @@ Registration::Registration(Router& router, Accounts& accounts, Backups& backups,
 }
 
 Json Registration::Register(const Request& request, Earlier earlier) {
-  const std::string device_id = ProvenDeviceId(request);
+  const std::string device_id = ProvenDeviceId(request, proof_salt_);
   const InvitationCodes codes = CodesIn(request);
   auto account = earlier == Earlier::kOffer ? accounts_.OnDevice(device_id) : std::nullopt;
 
@@ -61,14 +61,6 @@ Json Registration::Register(const Request& request, Earlier earlier) {
       info["invite_coin_gifts"] = invitations_.Accept(inviter->id, account->id, device_id);
   }
   return info;
-}
-
-std::string Registration::ProvenDeviceId(const Request& request) const {
-  std::string device_id = RequiredField(request, "device_id");
-  if (request.Field("hash") != Md5(device_id + RequiredField(request, "os_type") + proof_salt_)) {
-    throw Refusal{kUnprocessable, "wrong proof"};
-  }
-  return device_id;
 }
 
 }  // namespace korvel::standin

@@ -20,8 +20,6 @@ class Registration {
   Json Register(const Request& request, Earlier earlier);
 
  private:
-  std::string ProvenDeviceId(const Request& request) const;
-
   Accounts& accounts_;
   Backups& backups_;
   Invitations& invitations_;

@@ -1,6 +1,7 @@
 #include "standin/account/tokens.h"
 
 #include "standin/account/accounts.h"
+#include "standin/clock.h"
 #include "standin/text.h"
 
 namespace korvel::standin {
@@ -23,7 +24,8 @@ bool Tokens::IsSentWith(const Request& request) {
 
 std::string Tokens::Issue(const std::string& account_id) {
   std::string token = RandomHex(kTokenLength);
-  database_.Run("INSERT INTO tokens(digest, account) VALUES(?, ?)", {Sha256(token), account_id});
+  database_.Run("INSERT INTO tokens(digest, account, expires_at) VALUES(?, ?, ?)",
+                {Sha256(token), account_id, UtcNow() + lifetime_.count()});
   return token;
 }
 
@@ -32,8 +34,9 @@ void Tokens::Expire(const std::string& token) {
 }
 
 std::string Tokens::Authenticate(const Request& request) {
-  const auto row = database_.First("SELECT account FROM tokens WHERE digest = ? AND NOT expired",
-                                   {Sha256(TokenOf(request))});
+  const auto row = database_.First(
+      "SELECT account FROM tokens WHERE digest = ? AND NOT expired AND expires_at > ?",
+      {Sha256(TokenOf(request)), UtcNow()});
   if (!row) throw Refusal{kUnauthorized, "unknown or expired token"};
   return row->Text(0);
 }

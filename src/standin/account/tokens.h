@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "standin/http/router.h"
@@ -8,12 +9,18 @@
 namespace korvel::standin {
 
 // Access tokens. Only their digests are stored, so every sign-in gets a new one, and an account may
-// have several: a log-in elsewhere never costs the first device its profile.
+// have several: a log-in elsewhere never costs the first device its profile. Each expires after its
+// lifetime, and the refresh route renews it.
 class Tokens {
  public:
+  static constexpr std::chrono::seconds kLifetime = std::chrono::days(30);
+
   Tokens(Router& router, Database& database);
 
   static bool IsSentWith(const Request& request);
+
+  // For the tokens issued from now on.
+  void SetLifetime(std::chrono::seconds lifetime) { lifetime_ = lifetime; }
 
   std::string Issue(const std::string& account_id);
   void Expire(const std::string& token);
@@ -25,6 +32,7 @@ class Tokens {
 
  private:
   Database& database_;
+  std::chrono::seconds lifetime_ = kLifetime;
 };
 
 }  // namespace korvel::standin

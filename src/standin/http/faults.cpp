@@ -19,21 +19,13 @@ void Faults::Clear() {
   const std::lock_guard lock(mutex_);
   orders_.clear();
   random_share_ = 0;
-  ++clearings_;
-  cleared_.notify_all();
 }
 
 Outcome Faults::Apply(const std::string& path, const std::function<Reply()>& serve) {
   std::unique_lock lock(mutex_);
   const Fault fault = Take(path);
-  const int clearings = clearings_;
   lock.unlock();
-
-  Outcome outcome{fault.reply ? *fault.reply : serve(), fault.delivery};
-
-  lock.lock();
-  cleared_.wait_for(lock, fault.delay, [&] { return clearings_ != clearings; });
-  return outcome;
+  return {fault.reply ? *fault.reply : serve(), fault.delivery, fault.delay};
 }
 
 Fault Faults::Take(const std::string& path) {

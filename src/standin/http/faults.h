@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -24,7 +23,6 @@ class Faults {
  public:
   void Add(std::string path_prefix, Fault fault, int times);
   void FailAtRandom(unsigned seed, double share);
-  // Also lets the late replies go.
   void Clear();
 
   // What becomes of a request for `path`, given the route's way to answer it.
@@ -44,8 +42,6 @@ class Faults {
   std::vector<Order> orders_;
   std::mt19937 random_;
   double random_share_ = 0;
-  int clearings_ = 0;
-  std::condition_variable cleared_;
 };
 
 }  // namespace korvel::standin

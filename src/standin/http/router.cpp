@@ -1,5 +1,7 @@
 #include "standin/http/router.h"
 
+#include <cstdint>
+
 #include "standin/http/request.h"
 
 namespace korvel::standin {
@@ -33,6 +35,13 @@ void Router::Post(const std::string& path, Handler handler) {
 
 void Router::Open(const std::string& method, const std::string& path, Handler handler) {
   routes_[{method, path}] = std::move(handler);
+}
+
+void Router::LimitBody(const std::string& path, size_t bytes) { body_limits_[path] = bytes; }
+
+size_t Router::BodyLimit(const std::string& path) const {
+  const auto limit = body_limits_.find(path);
+  return limit == body_limits_.end() ? SIZE_MAX : limit->second;
 }
 
 Reply Router::Answer(const Request& request) const {

@@ -52,6 +52,12 @@ class Router {
   // A route that asks for no headers. Of two routes with the same path, the later one answers.
   void Open(const std::string& method, const std::string& path, Handler handler);
 
+  // A body of more than `bytes` is refused before the route sees it. Only before the stand-in
+  // listens: from then on the limits are read from any thread, outside the transactions.
+  void LimitBody(const std::string& path, size_t bytes);
+  // SIZE_MAX for a path without a limit of its own.
+  size_t BodyLimit(const std::string& path) const;
+
   Reply Answer(const Request& request) const;
 
  private:
@@ -60,6 +66,7 @@ class Router {
 
   std::string application_id_;
   std::map<std::pair<std::string, std::string>, Handler> routes_;  // By method and path.
+  std::map<std::string, size_t> body_limits_;                      // By path.
 };
 
 }  // namespace korvel::standin

@@ -15,7 +15,8 @@ constexpr const char* kStatements[] = {
     R"(CREATE TABLE IF NOT EXISTS tokens(
          digest TEXT PRIMARY KEY,
          account TEXT NOT NULL,
-         expired INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID)",
+         expired INTEGER NOT NULL DEFAULT 0,
+         expires_at INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID)",
     R"(CREATE TABLE IF NOT EXISTS invitations(
          device TEXT PRIMARY KEY,
          invitee TEXT NOT NULL,
@@ -41,10 +42,21 @@ constexpr const char* kStatements[] = {
          PRIMARY KEY(code, account)) WITHOUT ROWID)",
 };
 
+bool HasColumn(Database& database, const char* table, const std::string& column) {
+  for (const Row& row : database.Run(("PRAGMA table_info(" + std::string(table) + ")").c_str())) {
+    if (row.Text(1) == column) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CreateTables(Database& database) {
   for (const char* statement : kStatements) database.Run(statement);
+  // Tokens of files from before they had a lifetime count as expired, which the game renews.
+  if (!HasColumn(database, "tokens", "expires_at")) {
+    database.Run("ALTER TABLE tokens ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0");
+  }
 }
 
 }  // namespace korvel::standin

@@ -1,7 +1,9 @@
 #include "core/chrome/loading_panel.h"
 #include "core/requests/new_server_access.h"
 #include "core/requests/server_access.h"
+#include "engine/http/http.h"
 #include "support/certificate.h"
+#include "support/error_log.h"
 #include "support/server_test.h"
 
 namespace korvel {
@@ -125,6 +127,13 @@ TEST_F(RequestTest, ABrokenConnectionIsAnHttpErrorAndThePostIsNotRepeated) {
 
   server.CutBodyShort(kProbe, 1);
   EXPECT_EQ(Post(probe), "0 http");
+  // Longer than it is once inflated, and still whole.
+  const std::string gzipped(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xab\x56\xca\x53\xb2\x32"
+      "\xaf\x05\x00\xf8\x9c\x11\x82\x07\x00\x00\x00",
+      27);
+  server.Answer(kProbe, {200, gzipped, {{"Content-Encoding", "gzip"}}}, 1);
+  EXPECT_EQ(Post(probe), "200 n=7");
   EXPECT_EQ(Post("http://127.0.0.1:1/"), "0 http");
   EXPECT_EQ(Post("not an address"), "0 internal");
 }
@@ -204,6 +213,7 @@ TEST_F(RequestTest, AFailedRefreshIsTheOutcomeAndKeepsTheToken) {
 TEST_F(RequestTest, ABadCertificateSendsARequestToTheAlternateOriginOnce) {
   standin::StandIn first = Untrusted("first"), second = Untrusted("second");
   standin::StandIn lone = Untrusted("lone");
+  AllowWarning("Refused the certificate of");
   options.settings.AlternateOrigins = {{UrlAt(first, ""), UrlAt(second, "")},
                                        {UrlAt(second, ""), UrlAt(server, "")}};
   second.RecordRequests();
@@ -218,6 +228,27 @@ TEST_F(RequestTest, ABadCertificateSendsARequestToTheAlternateOriginOnce) {
   EXPECT_EQ(Post(UrlAt(lone)), "0");
   EXPECT_EQ(Download(UrlAt(second)), "failed");
   EXPECT_THAT(second.Requests(), IsEmpty());
+}
+
+TEST_F(RequestTest, ARefusedCertificateIsLoggedWithItsOriginAndWhyAndNothingSecret) {
+  standin::StandIn lone = Untrusted("lone");
+  const QString origin = UrlAt(lone, "");
+  Start();
+  const ErrorLog log;
+  std::optional<HttpResponse> response;
+  QObject owner;
+  SendHttp(&owner,
+           {.url = origin + "/secret/path?code=secret-code",
+            .headers = {{kAuthorizationHeader, "secret-token"}}},
+           [&](HttpResponse answer) { response = std::move(answer); });
+  WaitUntil([&] { return response.has_value(); }, "the answer");
+  EXPECT_EQ(response->failure, HttpFailure::kCertificate);
+  ASSERT_THAT(log.Lines(), SizeIs(1));
+  const std::string line = log.Lines()[0].toStdString();
+  EXPECT_THAT(line, testing::StartsWith("Refused the certificate of " + origin.toStdString() +
+                                        " because: "));
+  EXPECT_THAT(line, testing::HasSubstr("self-signed"));
+  EXPECT_THAT(line, testing::Not(testing::HasSubstr("secret")));
 }
 
 TEST_F(RequestTest, TheTokenFollowsARedirectOnlyWithinItsOrigin) {
