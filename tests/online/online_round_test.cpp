@@ -405,6 +405,22 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   EXPECT_EQ(Panel().Title->Text(), Text(Texts::Online_EndMenu_EndByUser));
 }
 
+TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
+  PlayRound(SecondRound());
+  RoomServiceController::Instance->IsConnect = false;
+  Play("back");
+  WaitForMenu("MessageMenu");
+  Tap("OnOkClick");
+  WaitUntil([] { return !RoomServiceController::Instance->Rejoining; }, "the rejoin");
+  WaitForMenu("MessageMenu");
+  Tap("OnCancelClick");
+  WaitForMenu("LevelManager");
+  EXPECT_THAT(Raised(), IsEmpty());
+  EXPECT_EQ(Saved().round_id, 1);
+  Play("back");
+  WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the online home");
+}
+
 TEST_F(OnlineRoundTest, ARoundLeftHalfPlayedComesBackWithItsWordsAndHints) {
   PlayRound(SecondRound());
   AnswerHint(Log().LocalOnlineHintId + 1);

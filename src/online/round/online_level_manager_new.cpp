@@ -271,7 +271,11 @@ void OnlineLevelManagerNew::OnHintClick() {
 }
 
 bool OnlineLevelManagerNew::OnBackPressed() {
-  if (RoundEnded) return true;
+  // Ended, but its result could not be sent: the online state sends it once the room asks.
+  if (RoundEnded) {
+    OnlineMenu::Show();
+    return true;
+  }
   ShowDialog({.message = LanguageManager::GetText(Texts::Online_SureToEndRound),
               .type = DialogBoxTypeEnum::Confirm,
               .callback = Weak(this,
