@@ -359,6 +359,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   PlayRound(SecondRound());
   RoomServiceController& controller = *RoomServiceController::Instance;
   controller.IsConnect = false;
+  StandIn().Answer("/game/init", {500}, 1);
   Swipe("راه");
   Play("back");
   WaitForMenu("MessageMenu");
@@ -372,7 +373,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   EXPECT_THAT(SavedWords(), ElementsAre("راه"));
   EXPECT_EQ(Saved().state, "");
 
-  // The game server does not answer the start: nothing is sent, and the player is asked.
+  // The game server fails the start: nothing is sent, and the player is asked.
   WaitUntil([&] { return !controller.Rejoining; }, "the rejoin");
   WaitForMenu("MessageMenu");
   EXPECT_TRUE(DialogText().startsWith(Text(Texts::AnErrorOccurred))) << DialogText().toStdString();
@@ -408,6 +409,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
 TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
   PlayRound(SecondRound());
   RoomServiceController::Instance->IsConnect = false;
+  StandIn().Answer("/game/init", {500}, 1);
   Play("back");
   WaitForMenu("MessageMenu");
   Tap("OnOkClick");
