@@ -357,7 +357,8 @@ void MatchResultMenu::StartCheck(const MatchInfo& match) {
   }
   if (player->round_started) {  // Started before, as when the game closed during the round.
     HideLoading();
-    return OnlineLevelManagerNew::Instance->PrepareRound(match);
+    OnlineLevelManagerNew::Instance->PrepareRound(match);
+    return;
   }
   Rooms().StartRound(
       RoomId, Weak(this, [this, version = play_version_](Result result, const QString& err_code) {
