@@ -384,6 +384,7 @@ TEST_F(LobbyTest, AFinishedMatchWithoutItsRoundsAsksTheServerAndOffersARetry) {
   OnlineInitModel reply = Reply();
   reply.finished_matches = {Over("over1")};
   EnterHome(reply);
+  StandIn().Answer("/game/matches/finished/", {.status = 500}, 1);
   Tap("SelectGameBtn#0");
   WaitForRequests();
   Wait(0.5);
@@ -426,21 +427,24 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     const char* name;
     bool played;   // The phone's log has the round.
     bool started;  // The server opened the round before.
+    bool stray;    // Another update of the room comes before the one that opens the round.
     std::vector<int> raised;
   };
+  using namespace room_event;
   const Case cases[] = {
-      {"a new round is asked for",
+      {"a new round is asked for", false, false, false, {kMatchInfoRequest, kStartRound}},
+      {"an update before the opening asks again",
        false,
        false,
-       {room_event::kMatchInfoRequest, room_event::kStartRound}},
-      {"a round begun before goes on", false, true, {room_event::kMatchInfoRequest}},
-      {"a round played is not played again", true, false, {}},
+       true,
+       {kMatchInfoRequest, kStartRound, kStartRound}},
+      {"a round begun before goes on", false, true, false, {kMatchInfoRequest}},
+      {"a round played is not played again", true, false, false, {}},
   };
   EnterHome();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Log().Rooms.clear();
-    rooms->raised.clear();
     OnlineLevelManagerNew::Instance->RoomId.clear();
     if (c.played) Played("r1", 0);
     ConnectInRoom("r1");
@@ -458,8 +462,12 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     Deliver(match);  // The room answers the join.
     Wait(0.2);
     if (!c.started && !c.played) {
+      if (c.stray) Deliver(match);
+      Wait(0.2);
       EXPECT_EQ(OnlineLevelManagerNew::Instance->RoomId, "");  // Until the round is open.
+      EXPECT_TRUE(LoadingPanel::Instance->Running());
       match.players[0].round_started = true;
+      match.players[0].state = PlayerMatchState::WaitForResult;
       Deliver(match);
       Wait(0.2);
     }
@@ -478,6 +486,7 @@ TEST_F(LobbyTest, GivingUpReachesTheMatchsRoomOrShowsWhyItCannot) {
   Deliver(match);
 
   // Not connected: the start that joining needs fails, and says so.
+  StandIn().Answer("/game/init", {.status = 500});
   OpenFirstRow();
   Tap("GiveUpBtn");
   Tap("OnOkClick");
@@ -575,6 +584,7 @@ TEST_F(LobbyTest, AFailedStartOfTheSearchLeavesAWayBackToTheChoices) {
   EnterHome();
   Tap("FindMatchBtn");
   WaitForMenu("MatchMakeMenu");
+  StandIn().Answer("/game/init", {.status = 500});
   Tap("RandomMatchBtn");  // Not connected: the search starts the session first, which fails.
   WaitForRequests();
   Wait(1);
