@@ -450,6 +450,8 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     ConnectInRoom("r1");
     MatchInfo match = PlayersTurn("r1");
     match.players[0].round_started = c.started;
+    match.event_info.room_config.match_config.rounds_config = {{60, 2}, {60, 2}, {60, 2}};
+    match.current_round_gameplay = {.words = {"نام", "ماه"}, .main_word = "نامه"};
     Deliver(match);
     OpenFirstRow();
     rooms->raised.clear();
@@ -474,6 +476,14 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     EXPECT_EQ(RaisedCodes(), c.raised);
     EXPECT_EQ(OnlineLevelManagerNew::Instance->RoomId, c.played ? "" : "r1");
     EXPECT_FALSE(LoadingPanel::Instance->Running());
+    if (!c.played) {
+      // Back from the round, as its end leads: the home opens the match's page again.
+      WaitForMenu("MessageMenu");
+      Tap("OnOkClick");
+      OnlineMenu::Show();
+      WaitForMenu("MatchResultMenu");
+      EXPECT_EQ(Page().RoomId, "r1");
+    }
     MatchResultMenu::Close();
     WaitForMenu("OnlineMenu");
   }

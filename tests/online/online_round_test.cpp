@@ -212,7 +212,7 @@ TEST_F(OnlineRoundTest, WordsAreJudgedSavedAtOnceAndTheLastOneEndsTheRound) {
 
   // The panel's back key leads to the online home.
   Play("back");
-  WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the online home");
+  WaitForMenu("OnlineMenu");
 }
 
 TEST_F(OnlineRoundTest, TheClockPulsesInItsLastSecondsAndEndsARoundWithoutWords) {
@@ -415,12 +415,11 @@ TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
   Tap("OnOkClick");
   WaitUntil([] { return !RoomServiceController::Instance->Rejoining; }, "the rejoin");
   WaitForMenu("MessageMenu");
+  // No, and the player leaves the online mode: the round's record stays for a later start.
   Tap("OnCancelClick");
-  WaitForMenu("LevelManager");
+  WaitForMenu("MainMenu");
   EXPECT_THAT(Raised(), IsEmpty());
   EXPECT_EQ(Saved().round_id, 1);
-  Play("back");
-  WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the online home");
 }
 
 TEST_F(OnlineRoundTest, ARoundLeftHalfPlayedComesBackWithItsWordsAndHints) {
