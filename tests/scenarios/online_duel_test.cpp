@@ -82,10 +82,12 @@ constexpr double kGlance = 0.25;  // Of the game's clock, between two looks at t
 class Program {
  public:
   Program(const QString& name, const QStringList& arguments, const QString& log) {
-    // Drawn on a display only for pictures.
+    // Drawn on a display only for pictures. Each line of the log names its kind.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (qEnvironmentVariableIsEmpty("KORVEL_SHOTS"))
+    if (qEnvironmentVariableIsEmpty("KORVEL_SHOTS")) {
       environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    environment.insert("QT_MESSAGE_PATTERN", "%{type}: %{message}");
     process_.setProcessEnvironment(environment);
     process_.setStandardErrorFile(log, QIODevice::Append);
     process_.start(QDir(QCoreApplication::applicationDirPath()).filePath(name), arguments);
@@ -236,6 +238,17 @@ class Phone {
     return account;
   }
 
+  // What the game logged that is more than a note, in all its runs.
+  QStringList Warnings() const {
+    QStringList warnings;
+    for (const QString& line : QString::fromUtf8(ReadFile(LogFile())).split('\n')) {
+      if (!line.isEmpty() && !line.startsWith("debug: ") && !line.startsWith("info: ")) {
+        warnings += line;
+      }
+    }
+    return warnings;
+  }
+
   [[noreturn]] void GiveUp(const QString& why) const {
     throw std::runtime_error((name_ + ": " + why + "\nOn screen: " + ToJson(last_)).toStdString());
   }
@@ -265,6 +278,13 @@ class OnlineDuelTest : public GameTest {
   };
 
   QString NicknameOf(const Phone& phone) const { return StandingOf(phone).nickname; }
+
+  // As any other test of the game, these fail on a warning of the game or of Qt.
+  void TearDown() override {
+    for (const auto& phone : phones_) {
+      EXPECT_THAT(phone->Warnings(), testing::IsEmpty()) << phone->Name().toStdString();
+    }
+  }
 
   void StartStandIn(int house_player_delay_seconds) {
     const QString folder = folder_.filePath("stand-in");
@@ -497,7 +517,7 @@ TEST_F(OnlineDuelTest, TwoPlayersPlayAWholeMatchOneOfThemClosingTheGameInARound)
 // As a player who starts the game alone gets it: its own servers, whose house player takes the
 // place of an opponent who does not come.
 TEST_F(OnlineDuelTest, APlayerAloneFinishesAMatchAgainstAHousePlayer) {
-  Phone& shirin = NewPhone("shirin", /*own_servers=*/true, /*house_player_delay_seconds=*/2);
+  Phone& shirin = NewPhone("shirin", /*own_servers=*/true, /*house_player_delay_seconds=*/3);
   shirin.Open();
   const int gems = shirin.EnterOnline().gems;
   shirin.Tap("FindMatchBtn");
