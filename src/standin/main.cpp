@@ -74,6 +74,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   options.proof_salt = TextSetting(settings, "LocalMessage");
   options.backup_salt = TextSetting(settings, "ShowLoading");
   options.dc_label = TextSetting(settings, "DcLabel");
+  options.ad_network_key = TextSetting(settings, "AdNetworkKey");
   return options;
 }
 

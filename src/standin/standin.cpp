@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "standin/account/account_server.h"
+#include "standin/ads/ad_server.h"
 #include "standin/catalogue/catalogue_server.h"
 #include "standin/game/game_server.h"
 #include "standin/http/faults.h"
@@ -31,7 +32,8 @@ struct StandIn::Servers {
         catalogue(router),
         account(router, database, options, catalogue),
         game(router, account.tokens),
-        legacy(router, options) {
+        legacy(router, options),
+        ads(router, options.ad_network_key) {
     database.Transact([this] {
       CreateTables(database);
       account.gifts.AddDefault();
@@ -62,6 +64,7 @@ struct StandIn::Servers {
   AccountServer account;
   GameServer game;
   LegacyServer legacy;
+  AdServer ads;
   Recorder recorder;
   Faults faults;
   std::optional<Listener> listener;  // Last, so that it stops before the rest goes.

@@ -39,7 +39,7 @@ TEST_F(StandInTest, StartRequestRegistersADeviceAndKnowsItAfterARestart) {
   Json first = Register("app/init", "phone").json;
   EXPECT_EQ(first["ui"]["is_new"], true);
   EXPECT_EQ(first["cmp"], "0");
-  EXPECT_EQ(first["ads"]["adV"], 0);
+  EXPECT_EQ(first["ads"]["adV"], 1);
   ASSERT_TRUE(first["msg"].is_array());
   EXPECT_EQ(first["msg"][0]["Id"], 1);
   const double tehran = first["ts"], day_end = first["tehran_day_end"];
@@ -90,8 +90,8 @@ TEST_F(StandInTest, AnUnknownTokenGets401AndStillTheLegacyConfiguration) {
        {"accounts/token/refresh", "accounts/gifts/check/korvel", "accounts/gifts/korvel"}) {
     EXPECT_EQ(Get(kBase + route, "stranger").status, 401) << route;
   }
-  EXPECT_EQ(Post("/korvel/game/1/cafeBazaar/clientConfig.php", {}, "stranger").json["ads"]["adV"],
-            0);
+  EXPECT_EQ(Post("/korvel/game/1/cafeBazaar/clientConfig.php", {}, "stranger").json["ads"],
+            Register("app/init", "phone").json["ads"]);
   EXPECT_EQ(Post("reporter", {{"title", "lost"}}, "stranger").json["status_code"], 200);
 }
 

@@ -184,7 +184,9 @@ QString Driver::Perform(const QString& command, const QString& argument) {
     Wait(number);
     return {};
   }
-  if (Clock().IsPaused()) return "the game is paused";
+  // A game that pauses itself for a sheet of the phone's own, such as an ad, still has a screen
+  // under the finger.
+  if (paused_) return "the game is paused";
   if (command == "tap") return Tap(argument);
   if (command == "type") return Type(argument.section(' ', 0, 0), argument.section(' ', 1));
   if (command == "swipe") return Swipe(argument);
@@ -277,7 +279,10 @@ void Driver::Back() {
   StepFrame();
 }
 
-void Driver::SetPaused(bool paused) { Clock().SetPaused(paused); }
+void Driver::SetPaused(bool paused) {
+  paused_ = paused;
+  Clock().SetPaused(paused);
+}
 
 QString Driver::Shot(const QString& file) {
   return Stage::Get().Window().grabWindow().save(file, "PNG") ? QString() : "cannot write " + file;

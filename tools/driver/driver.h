@@ -72,6 +72,7 @@ class Driver : public QObject {
 
   Session session_;
   bool drawing_ = false;
+  bool paused_ = false;  // By the player, who has left the game.
 };
 
 }  // namespace korvel

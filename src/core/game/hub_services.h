@@ -34,6 +34,12 @@ struct HubServices {
   std::function<void()> show_special_offer;
   // A finished level ignores the top bar's buttons.
   std::function<bool()> level_finished;
+  // The ads configuration has been applied in this run, or has failed to apply.
+  std::function<bool()> ads_configured;
+  // Asks the legacy server for the ads configuration, which applies it. `done` hears whether the
+  // request succeeded and, when not, whether it found no connection.
+  std::function<void(bool show_loading, std::function<void(bool ok, bool no_connection)> done)>
+      fetch_ads_config;
 };
 
 HubServices& Hub();

@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kTimeOut = 15;
 constexpr int kStartReportId = 0;
+constexpr int kClientConfigReportId = 0;
 
 MessageManager& Messages() { return *MessageManager::Instance; }
 
@@ -83,9 +84,8 @@ void CheckDailyReward(double tehran_now, double tehran_day_end, bool video_ads_a
 }
 
 void InitUserServices(const StartReqClass& result) {
-  const std::optional<AdsInfoClass>& ads = result.Section<AdsStartSection>().ads;
-  const bool video_ads_active = ads && ads->adV == 1 && ads->stg.vid.dr.st == 1;
-  CheckDailyReward(result.ts, result.Section<WheelStartSection>().tehran_day_end, video_ads_active);
+  CheckDailyReward(result.ts, result.Section<WheelStartSection>().tehran_day_end,
+                   DailyRewardVideoOn(result.Section<AdsStartSection>()));
   if (!result.msg.empty()) Messages().OnMessageRecive(result.msg);
   if (result.Section<CampaignStartSection>().cmp == "1")
     CampaignManager::Instance->CheckInitCampReq();
@@ -179,11 +179,17 @@ void NetworkManager::Finish(const StartReply& reply) {
   std::exchange(waiting_, {}).Raise(reply);  // A handler may start and join the next request.
 }
 
+// Once a run. A configuration that fails to apply is reported and not tried again: what it set up
+// before the failure stays, and the rest stays off.
 void NetworkManager::InitClientConfig(const StartReqClass& config) {
-  const std::optional<AdsInfoClass>& ads = config.Section<AdsStartSection>().ads;
-  if (!ads || std::exchange(ClientConfigInit, true)) return;
-  VideoAdsManager::Instance->Init(*ads);
-  AdBannerManager::Instance->Init(*ads, config.ts);
+  const std::optional<Value>& section = config.Section<AdsStartSection>().section.ads;
+  if (!section || std::exchange(ClientConfigInit, true)) return;
+  const ReadAds ads = ReadAdsInfo(*section);
+  QString failure = ads.failure;
+  if (ads.info) failure = VideoAdsManager::Instance->Init(*ads.info);
+  if (failure.isEmpty()) return AdBannerManager::Instance->Init(*ads.info, config.ts);
+  AnalyticsManager::NewReport("InitClientConfig_catch_err", kClientConfigReportId,
+                              {"config", "exp"}, {ToJson(config), failure});
 }
 
 void NetworkManager::GetConfig(bool show_loading,

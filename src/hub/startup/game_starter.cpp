@@ -40,6 +40,12 @@ void ServeTheHub() {
   hub.show_shop = ShowShop;
   hub.show_special_offer = ShowSpecialOffer;
   hub.level_finished = IsLevelFinished;
+  hub.ads_configured = [] { return NetworkManager::Instance->ClientConfigInit; };
+  hub.fetch_ads_config = [](bool show_loading, std::function<void(bool, bool)> done) {
+    NetworkManager::Instance->GetConfig(show_loading, [done](const ResponseStatusClass& status) {
+      done(status.Status(), status.HttpError);
+    });
+  };
 }
 
 }  // namespace

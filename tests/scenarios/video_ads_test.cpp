@@ -1,0 +1,139 @@
+// Rewarded videos at the end of a main level, played with the finger through the real scene, the
+// stand-in's ads configuration and ad server, and the desktop's video sheet.
+
+#include "core/chrome/ui_btn_handler.h"
+#include "core/game/game_manager.h"
+#include "core/profile/storage_manager.h"
+#include "core/time/unix_time.h"
+#include "engine/core/frame_clock.h"
+#include "platform/desktop/desktop_ad_network.h"
+#include "platform/platform.h"
+#include "rewards/ads/video_ads_manager.h"
+#include "support/map_test.h"
+
+namespace korvel {
+namespace {
+
+using Answer = DesktopAdNetwork::Answer;
+using testing::Contains;
+using testing::Not;
+
+constexpr int kSeason = 4;
+constexpr int kReward = 35;  // base64 "MzU="
+
+class VideoScenario : public MapTest {
+ protected:
+  // The end of a level pays kReward; `videos` lock it for `lock_seconds`.
+  void ConfigureEndOfLevel(int videos, int lock_seconds) {
+    before_scene = [=](Platform&, standin::StandIn* server) {
+      server->PatchStartReply(QString(R"({"msg": [], "ads": {"stg": {"vid": {"el":
+          {"st": 1, "cnt": %1, "tf": %2, "id": "MzU="}}}}})")
+                                  .arg(videos)
+                                  .arg(lock_seconds)
+                                  .toStdString());
+    };
+  }
+
+  void Answering(Answer answer) {
+    options.settings.AdNetworkAnswer = DesktopAdNetwork::AnswerNames()[static_cast<int>(answer)];
+  }
+
+  // From the level select to the victory panel, ready to continue.
+  void Win(int level) {
+    Tap("CallBtn#" + QString::number(level));
+    Wait(2);
+    for (const QString& word : Now().words) Play("wait 1; swipe " + word);
+    WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
+  }
+
+  bool VideoOffered() const { return CanTap("OnVideoAdsClick"); }
+
+  void WatchToTheEnd() {
+    Tap("OnVideoAdsClick");
+    WaitUntil([&] { return CanTap("AdWatched"); }, "the end of the video");
+    Tap("AdWatched");
+  }
+
+  // The dialog the player sees, and the map after it, where play goes on.
+  void Dismiss(Texts expected, const QString& button) {
+    WaitForMenu("MessageMenu");
+    EXPECT_EQ(DialogText(), Text(expected));
+    Tap(button);
+    WaitForMenu("LevelMenu");
+    EXPECT_FALSE(Runtime::Get().Clock().IsPaused());
+  }
+
+  void LeaveForNextLevel() {
+    if (CanTap("BackFinishBtn")) Tap("BackFinishBtn");
+    WaitForMenu("LevelMenu");
+    Wait(3);
+  }
+
+  static int SavedCoins() { return StorageManager::DecodeInt(StorageManager::EnCoin).value(); }
+  static const GiftLogClass& Gift() { return CurrentProfile().Gift; }
+  static DesktopAdNetwork& Network() {
+    return static_cast<DesktopAdNetwork&>(*Platform::Get().ads);
+  }
+};
+
+// With 3 videos and a lock of 40 s: the first level's video, none at the second (half-way), the
+// third's locks, none at the fourth, and the fifth, after the lock, offers one again.
+TEST_F(VideoScenario, TheEndOfALevelPaysOnceCountsAndLocksUntilItsTimeIsUp) {
+  constexpr int kLockSeconds = 40;
+  ConfigureEndOfLevel(3, kLockSeconds);
+  OpenLevelsAt(kSeason, 0);
+
+  Win(0);
+  ASSERT_TRUE(VideoOffered());
+  Wait(1);
+  Shot("victory_video");
+  const int coins = SavedCoins();
+  Tap("OnVideoAdsClick");
+  WaitUntil([&] { return Network().IsShowing(); }, "the video");
+  EXPECT_TRUE(Runtime::Get().Clock().IsPaused());
+  EXPECT_FALSE(CanTap("AdWatched"));
+  Wait(2);
+  Shot("video_sheet");
+  WaitUntil([&] { return CanTap("AdWatched"); }, "the end of the video");
+  Shot("video_sheet_end");
+  Tap("AdWatched");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), UiBtnHandler::GetGiftTxt(kReward));
+  EXPECT_EQ(SavedCoins(), coins + kReward);
+  EXPECT_EQ(Gift().WatchLevelVideoCount, 1);
+  Tap("OnOkClick");
+  WaitForMenu("LevelMenu");
+  EXPECT_EQ(SavedCoins(), coins + kReward);
+  EXPECT_EQ(Now().coins, SavedCoins());
+  EXPECT_EQ(std::ranges::count(analytics->design_events, "adnet:v_s_seen:EndOfLevel:v6.0"), 1);
+  Wait(3);
+
+  Win(1);
+  EXPECT_FALSE(VideoOffered()) << "half-way to the limit";
+  EXPECT_EQ(Gift().WatchLevelVideoCount, 2);
+  LeaveForNextLevel();
+
+  Win(2);
+  WatchToTheEnd();
+  WaitForMenu("MessageMenu");
+  const double locked_at = ConvertToUnixTimestamp(Runtime::Get().Clock().UtcNow());
+  EXPECT_EQ(Gift().WatchLevelVideoCount, 0);
+  EXPECT_EQ(Gift().UnlockLevelAdsTimestamp, Gift().LastSeenLevelAdsTimestamp + kLockSeconds);
+  Tap("OnOkClick");
+  LeaveForNextLevel();
+
+  Win(3);
+  EXPECT_FALSE(VideoOffered()) << "locked";
+  LeaveForNextLevel();
+  Wait(locked_at + kLockSeconds - ConvertToUnixTimestamp(Runtime::Get().Clock().UtcNow()) + 1);
+  Win(4);
+  EXPECT_TRUE(VideoOffered()) << "the lock is over";
+  int level_coins = 0;
+  for (int level = 1; level <= 4; ++level) {
+    level_coins += GameManager::Instance->SelectedSeasonDb.Levels[level].Coin;
+  }
+  EXPECT_EQ(SavedCoins() - coins, 2 * kReward + level_coins);
+}
+
+}  // namespace
+}  // namespace korvel
