@@ -1,5 +1,6 @@
 // Two errands, each killed among its writes. The main levels': restore a backup, then win a
-// season's last level and the next one's first, buying a hint and claiming the jar in each. The
+// season's last level and the next one's first, buying a hint, claiming the jar and watching the
+// video at the end of each. The
 // daily challenge's: play a day of three steps, buying a hint in each, with the month's first medal
 // at the first step's end. KORVEL_KILLS and KORVEL_KILL_SEED make the killing longer and different.
 
@@ -25,10 +26,15 @@
 namespace korvel {
 namespace {
 
+constexpr int kEndOfLevelVideoCoins = 20;  // As the stand-in's ads configuration has it.
+
 // A saved game as a state of play. Whether a medal's award has been shown is left out: opening the
-// calendar again, as a player may at any time, shows it.
+// calendar again, as a player may at any time, shows it. So are the videos at the ends of levels,
+// which a player may leave unwatched: ExpectBalanced checks that each paid once.
 QString StateOf(SavedGame saved) {
   for (DCLogMonthAchiveModel& medal : saved.dc_month.AchivementsLog) medal.Ui = false;
+  saved.coins -= saved.level_videos * kEndOfLevelVideoCoins;
+  saved.level_videos = 0;
   return ToJson(saved);
 }
 
@@ -61,6 +67,8 @@ QString NextLevelMove(const DriverReport& screen, const SavedGame& saved) {
     wanted = {"OnCancelClick",
               "OnOkClick",
               jar_is_due ? "ClaimBtnClick" : "ExitExtra",
+              "AdWatched",
+              "OnVideoAdsClick",
               "BackFinishBtn",
               "ContinueHandelBtn",
               QString("CallBtn#%1").arg(game.LevelId),
@@ -207,6 +215,8 @@ class KillTest : public KillingTest {
     int coins = kCoinsInBackup - LevelManager::HintPrice * (won + HintsInCurrentLevel(game));
     if (won > 0) coins += seasons_[0].Levels.back().Coin + seasons_[0].Coin;
     if (won > 1) coins += seasons_[1].Levels.front().Coin;
+    EXPECT_LE(saved.level_videos, won);
+    coins += saved.level_videos * kEndOfLevelVideoCoins;
     int words = kWordsInJar;
     for (int step = 0; step < game.ExtraWordLevel; ++step) {
       coins += jar_.at(step).Coin;

@@ -17,7 +17,8 @@ struct SavedGame {
   GameProfileClass game;
   DCCurDayLogClass dc_day;
   DCLogMonthModel dc_month;
-  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month)
+  int level_videos = 0;  // Watched at the end of main levels since the count last started.
+  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month, level_videos)
 };
 
 }  // namespace korvel

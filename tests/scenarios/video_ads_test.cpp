@@ -54,10 +54,24 @@ class VideoScenario : public MapTest {
     Tap("AdWatched");
   }
 
-  // The dialog the player sees, and the map after it, where play goes on.
-  void Dismiss(Texts expected, const QString& button) {
+  // A player with no video watched, at the level select of the season's first level.
+  void OpenFirstLevel() {
+    GivenProfile([](Profile& profile) {
+      profile.Game.SeasonId = profile.Game.LastSeenSeasonId = kSeason;
+      profile.Game.LevelId = 0;
+      profile.Gift = {};
+    });
+    Start();
+    Tap("PlayGameBtn");
+    Wait(1.5);
+    Tap("SeasonClickBtn#" + QString::number(kSeason));
+    Wait(1.5);
+  }
+
+  // The dialog the player sees, and the level select after it, where play goes on.
+  void Dismiss(const QString& expected, const QString& button) {
     WaitForMenu("MessageMenu");
-    EXPECT_EQ(DialogText(), Text(expected));
+    EXPECT_EQ(DialogText(), expected);
     Tap(button);
     WaitForMenu("LevelMenu");
     EXPECT_FALSE(Runtime::Get().Clock().IsPaused());
@@ -81,7 +95,7 @@ class VideoScenario : public MapTest {
 TEST_F(VideoScenario, TheEndOfALevelPaysOnceCountsAndLocksUntilItsTimeIsUp) {
   constexpr int kLockSeconds = 40;
   ConfigureEndOfLevel(3, kLockSeconds);
-  OpenLevelsAt(kSeason, 0);
+  OpenFirstLevel();
 
   Win(0);
   ASSERT_TRUE(VideoOffered());
@@ -133,6 +147,76 @@ TEST_F(VideoScenario, TheEndOfALevelPaysOnceCountsAndLocksUntilItsTimeIsUp) {
     level_coins += GameManager::Instance->SelectedSeasonDb.Levels[level].Coin;
   }
   EXPECT_EQ(SavedCoins() - coins, 2 * kReward + level_coins);
+}
+
+// However the ad network answers, the player ends on the level select with the game running, paid
+// once or told why not.
+TEST_F(VideoScenario, EveryAnswerOfTheAdNetworkLeadsOn) {
+  struct Case {
+    Answer answer;
+    const char* leave_by;  // The sheet's button, or nothing when no sheet shows.
+    std::optional<Texts> error;
+  };
+  const Case cases[] = {
+      {Answer::kFilled, "AdWatched", {}},
+      {Answer::kRewardAfterClose, "AdWatched", {}},
+      {Answer::kFilled, "AdClose", Texts::ADS_ViewVideoForGetCoin},
+      {Answer::kNoReward, "AdWatched", Texts::ADS_WaitAndTryAgain},
+      {Answer::kShowFailure, "", Texts::ADS_WaitAndTryAgain},
+      {Answer::kNoFill, "", Texts::ADS_WaitAndTryAgain},
+      {Answer::kNoAnswer, "", Texts::ADS_WaitAndTryAgain},
+  };
+  ConfigureEndOfLevel(5, 60);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(DesktopAdNetwork::AnswerNames()[static_cast<int>(c.answer)].toStdString() + " " +
+                 c.leave_by);
+    Answering(c.answer);
+    OpenFirstLevel();
+    Win(0);
+    const int coins = SavedCoins();
+    Tap("OnVideoAdsClick");
+    if (*c.leave_by) Tap(c.leave_by);
+    Dismiss(c.error ? Text(*c.error) : UiBtnHandler::GetGiftTxt(kReward),
+            c.error ? "OnCancelClick" : "OnOkClick");
+    Wait(DesktopAdNetwork::kRewardAfterCloseSeconds + 1);
+    const int paid = c.error ? 0 : kReward;
+    EXPECT_EQ(SavedCoins(), coins + paid);
+    EXPECT_EQ(Now().coins, coins + paid);
+    EXPECT_EQ(Gift().WatchLevelVideoCount, c.error ? 0 : 1);
+    EXPECT_FALSE(VideoAdsManager::Instance->AdsShowing || VideoAdsManager::Instance->AdsChecking);
+    Stop();
+  }
+}
+
+// The request waits the built-in 6 s unless the configuration sets a sensible time, and an answer
+// that comes after its request has given up is dropped, even while a newer request waits.
+TEST_F(VideoScenario, AnAnswerTooLateIsDroppedEvenWhileANewerRequestWaits) {
+  before_scene = [](Platform&, standin::StandIn* server) {
+    server->PatchStartReply(R"({"msg": [], "ads": {"adVT": -3}})");
+  };
+  Answering(Answer::kLateAnswer);
+  OpenFirstLevel();
+  Win(0);
+  Tap("OnVideoAdsClick");
+  Wait(5.9);
+  EXPECT_NE(Now().menu, "MessageMenu");
+  Wait(0.2);
+  ASSERT_EQ(DialogText(), Text(Texts::ADS_WaitAndTryAgain));
+  Wait(1);
+  Tap("OnOkClick");  // Asks again, while the first answer is still on its way.
+  const auto late = [&] {
+    return std::ranges::count(analytics->design_events,
+                              "adnet:v_r_lodChkingIgn:cancelByTimer:v_6.0");
+  };
+  WaitUntil([&] { return Now().menu == "MessageMenu"; }, "the second time-out");
+  EXPECT_FALSE(Network().IsShowing());
+  EXPECT_EQ(late(), 0) << "The first answer came while the second request waited: by its version";
+  Tap("OnCancelClick");
+  WaitForMenu("LevelMenu");
+  Wait(DesktopAdNetwork::kLateAnswerSeconds);
+  EXPECT_EQ(late(), 1) << "The second came after its time-out";
+  EXPECT_FALSE(Network().IsShowing());
+  EXPECT_FALSE(Runtime::Get().Clock().IsPaused());
 }
 
 }  // namespace
