@@ -25,7 +25,14 @@ class VideoScenario : public MapTest {
  protected:
   // The end of a level pays kReward; `videos` lock it for `lock_seconds`.
   void ConfigureEndOfLevel(int videos, int lock_seconds) {
-    before_scene = [=](Platform&, standin::StandIn* server) {
+    before_scene = [=, this](Platform& platform, standin::StandIn* server) {
+      if (!network_key.isEmpty()) {  // Another than the server knows.
+        platform.ads = std::make_unique<DesktopAdNetwork>(
+            DesktopAdNetwork::Options{.origin = QString::fromStdString(server->Origin()),
+                                      .key = network_key,
+                                      .answer = Answer::kFilled,
+                                      .sheet_template = "AdSheet"});
+      }
       server->PatchStartReply(QString(R"({"msg": [], "ads": {"stg": {"vid": {"el":
           {"st": 1, "cnt": %1, "tf": %2, "id": "MzU="}}}}})")
                                   .arg(videos)
@@ -82,6 +89,8 @@ class VideoScenario : public MapTest {
     WaitForMenu("LevelMenu");
     Wait(3);
   }
+
+  QString network_key;
 
   static int SavedCoins() { return StorageManager::DecodeInt(StorageManager::EnCoin).value(); }
   static const GiftLogClass& Gift() { return CurrentProfile().Gift; }
@@ -156,6 +165,7 @@ TEST_F(VideoScenario, EveryAnswerOfTheAdNetworkLeadsOn) {
     Answer answer;
     const char* leave_by;  // The sheet's button, or nothing when no sheet shows.
     std::optional<Texts> error;
+    QString key = {};  // The game's, unless given.
   };
   const Case cases[] = {
       {Answer::kFilled, "AdWatched", {}},
@@ -165,12 +175,16 @@ TEST_F(VideoScenario, EveryAnswerOfTheAdNetworkLeadsOn) {
       {Answer::kShowFailure, "", Texts::ADS_WaitAndTryAgain},
       {Answer::kNoFill, "", Texts::ADS_WaitAndTryAgain},
       {Answer::kNoAnswer, "", Texts::ADS_WaitAndTryAgain},
+      {Answer::kFilled, "", Texts::ADS_WaitAndTryAgain, "another-game-s-key"},
   };
+  const QString key = options.settings.AdNetworkKey;
+  ASSERT_FALSE(key.isEmpty());
   ConfigureEndOfLevel(5, 60);
   for (const Case& c : cases) {
     SCOPED_TRACE(DesktopAdNetwork::AnswerNames()[static_cast<int>(c.answer)].toStdString() + " " +
                  c.leave_by);
     Answering(c.answer);
+    network_key = c.key;
     OpenFirstLevel();
     Win(0);
     const int coins = SavedCoins();
@@ -184,6 +198,10 @@ TEST_F(VideoScenario, EveryAnswerOfTheAdNetworkLeadsOn) {
     EXPECT_EQ(Now().coins, coins + paid);
     EXPECT_EQ(Gift().WatchLevelVideoCount, c.error ? 0 : 1);
     EXPECT_FALSE(VideoAdsManager::Instance->AdsShowing || VideoAdsManager::Instance->AdsChecking);
+    for (const QString& event : analytics->design_events) EXPECT_FALSE(event.contains(key));
+    if (!c.key.isEmpty()) {
+      EXPECT_THAT(analytics->design_events, Contains("adnet:v_r_onErr:the ad server re:v_6.0"));
+    }
     Stop();
   }
 }
