@@ -105,6 +105,10 @@ TEST_F(VideoScenario, TheEndOfALevelPaysOnceCountsAndLocksUntilItsTimeIsUp) {
   constexpr int kLockSeconds = 40;
   ConfigureEndOfLevel(3, kLockSeconds);
   OpenFirstLevel();
+  StandIn().RecordRequests();
+  const auto backups = [&] {
+    return StandIn().Requests("/users/app/v2/accounts/save-backup").size();
+  };
 
   Win(0);
   ASSERT_TRUE(VideoOffered());
@@ -129,6 +133,10 @@ TEST_F(VideoScenario, TheEndOfALevelPaysOnceCountsAndLocksUntilItsTimeIsUp) {
   EXPECT_EQ(SavedCoins(), coins + kReward);
   EXPECT_EQ(Now().coins, SavedCoins());
   EXPECT_EQ(std::ranges::count(analytics->design_events, "adnet:v_s_seen:EndOfLevel:v6.0"), 1);
+  EXPECT_EQ(backups(), 0) << "The video's pause is not the player's leaving";
+  Play("pause; wait 0.5; resume");
+  WaitForRequests();
+  EXPECT_EQ(backups(), 1);
   Wait(3);
 
   Win(1);
@@ -156,6 +164,27 @@ TEST_F(VideoScenario, TheEndOfALevelPaysOnceCountsAndLocksUntilItsTimeIsUp) {
     level_coins += GameManager::Instance->SelectedSeasonDb.Levels[level].Coin;
   }
   EXPECT_EQ(SavedCoins() - coins, 2 * kReward + level_coins);
+}
+
+// A store that refuses the coins of a video keeps its view too: no restart finds one without the
+// other.
+TEST_F(VideoScenario, AVideosViewAndItsCoinsAreSavedTogether) {
+  ConfigureEndOfLevel(5, 60);
+  for (const Refusal how : {Refusal::kAbort, Refusal::kFail, Refusal::kRollback}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    OpenFirstLevel();
+    Win(0);
+    const int coins = SavedCoins();
+    RefuseWritesOf(StorageManager::EnCoin, how);
+    WatchToTheEnd();
+    WaitUntil([&] { return Now().menu == "MessageMenu"; }, "a dialog");
+    Stop();
+    AllowWritesOf(StorageManager::EnCoin);
+    Start();
+    EXPECT_EQ(SavedCoins(), coins);
+    EXPECT_EQ(Gift().WatchLevelVideoCount, 0);
+    Stop();
+  }
 }
 
 // However the ad network answers, the player ends on the level select with the game running, paid

@@ -81,7 +81,7 @@ Game.VictoryPanel {
                         id: coinRow
                         anchors.centerIn: parent
                         layoutDirection: Qt.RightToLeft
-                        spacing: 6
+                        spacing: 2
 
                         Label { id: videoCoins; width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white" }
                         Label { width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white"; caption: "+" }

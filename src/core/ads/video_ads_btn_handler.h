@@ -19,6 +19,8 @@ class VideoAdsBtnHandler : public Component {
   Q_PROPERTY(korvel::Label* btnLabel MEMBER BtnLabel)
   Q_PROPERTY(korvel::Label* timerLabel MEMBER TimerLabel)
   Q_PROPERTY(korvel::Label* coinLabel MEMBER CoinLabel)
+  // As laid out, for a placement that the configuration does not set up: the daily wheel's.
+  Q_PROPERTY(bool isActive MEMBER IsActive)
 
  public:
   // The button's press; a screen with a button of its own calls it too.
