@@ -63,6 +63,11 @@ void DesktopAdNetwork::Tick() {
     return true;
   });
   for (Alarm& alarm : due) alarm.call();
+  if (std::exchange(lost_view_, false)) {
+    // The scene went, and the sheet with it: nobody waits for the video any more.
+    showing_ = {};
+    CloseSheet();
+  }
   if (!view_) return;
   emit progressChanged();
   if (SecondsLeft() == 0 && answer == Answer::kFilled && !std::exchange(rewarded_, true)) {
@@ -110,6 +115,7 @@ void DesktopAdNetwork::ShowRewardedAd(const QString& ad_id, RewardedAdCallbacks 
   view_ = Instantiate(stage.Template(options_.sheet_template), stage.Scene(),
                       {{"network", QVariant::fromValue<QObject*>(this)}, {"title", title->second}});
   titles_.erase(title);
+  connect(view_, &QObject::destroyed, this, [this] { lost_view_ = showing_.closed != nullptr; });
   stage.Window().installEventFilter(this);
   // Whatever else stops, the sheet's countdown goes on.
   Clock().OnPausedStep.Add(this, [this](double) { Tick(); });

@@ -86,6 +86,7 @@ class DesktopAdNetwork : public QObject, public AdNetwork {
   RewardedAdCallbacks showing_;
   double shown_at_ = 0;
   bool rewarded_ = false;
+  bool lost_view_ = false;
   std::vector<Alarm> alarms_;
 };
 
