@@ -65,6 +65,8 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
       .backup_salt = settings.ShowLoading.toStdString(),
       .dc_label = settings.DcLabel.toStdString(),
       .ad_network_key = settings.AdNetworkKey.toStdString(),
+      .house_player_delay = std::chrono::seconds(settings.HousePlayerDelay),
+      .match_deadline = std::chrono::seconds(settings.MatchDeadline),
   };
 }
 

@@ -276,8 +276,8 @@ class DailyChallengeKillTest : public KillingTest {
     const standin::StandIn& server = ShareStandIn();
     StandIn().SetDailyChallenge(kDcSteps);
     QJsonObject origins;
-    for (const char* name :
-         {"AccountOrigin", "GameOrigin", "CatalogueOrigin", "LegacyOrigin", "OfferOrigin"}) {
+    for (const char* name : {"AccountOrigin", "GameOrigin", "CatalogueOrigin", "LegacyOrigin",
+                             "OfferOrigin", "AdNetworkOrigin"}) {
       origins[name] = QString::fromStdString(server.Origin());
     }
     QFile file(settings_.filePath("settings.json"));

@@ -47,6 +47,11 @@ struct Settings {
   QString EndOfCrossyLevelVideoZone;
   QString ExtraSlotOnlineVideoZone;
 
+  // The stand-in's room service, in seconds: how long a room waits before a house player joins it
+  // (0 for never), and how long a match may stand still before it ends.
+  int HousePlayerDelay = 0;
+  int MatchDeadline = 24 * 60 * 60;
+
   QString PartnerPageUrl;
   QString TermsOfServiceUrl;
   QString PrivacyPolicyUrl;
@@ -76,11 +81,12 @@ struct Settings {
                 AdNetworkOrigin, AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK,
                 MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, AdNetworkKey,
                 AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone, DailyRewardVideoZone,
-                EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone, PartnerPageUrl,
-                TermsOfServiceUrl, PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl,
-                iOSGamePageUrl, SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl,
-                SupportEitaaUrl, SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl,
-                TelegramPackage, InstagramPackage, BazaarPackage, GooglePlayPackage, MyketPackage)
+                EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone, HousePlayerDelay,
+                MatchDeadline, PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl,
+                MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl, SupportPhoneNumber,
+                SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl, SupportRubikaUrl, StoreUrl,
+                InstagramUrl, TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage,
+                GooglePlayPackage, MyketPackage)
 };
 
 }  // namespace korvel

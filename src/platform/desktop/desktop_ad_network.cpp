@@ -146,10 +146,12 @@ void DesktopAdNetwork::AdClose() {
 }
 
 double DesktopAdNetwork::SecondsLeft() const {
-  return std::max(0.0, shown_at_ + kVideoSeconds - Clock().RealTime());
+  return std::clamp(kVideoSeconds - (Clock().RealTime() - shown_at_), 0.0, kVideoSeconds);
 }
 
-double DesktopAdNetwork::Progress() const { return 1 - SecondsLeft() / kVideoSeconds; }
+double DesktopAdNetwork::Progress() const {
+  return std::clamp(1 - SecondsLeft() / kVideoSeconds, 0.0, 1.0);
+}
 
 void DesktopAdNetwork::RequestNativeAd(const QString&, OnAd, OnFailure on_failure) {
   Later([on_failure] { on_failure("no fill"); });
