@@ -1,7 +1,9 @@
-// Two errands, each killed among its writes. The main levels': restore a backup, then win a
+// Three errands, each killed among its writes. The main levels': restore a backup, then win a
 // season's last level and the next one's first, buying a hint and claiming the jar in each. The
 // daily challenge's: play a day of three steps, buying a hint in each, with the month's first medal
-// at the first step's end. KORVEL_KILLS and KORVEL_KILL_SEED make the killing longer and different.
+// at the first step's end. The daily wheel's: register with the first start of the day, and flick
+// the wheel; it is also killed while it spins. KORVEL_KILLS and KORVEL_KILL_SEED make the killing
+// longer and different.
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +20,7 @@
 #include "engine/data/key_value_store.h"
 #include "modes/challenge/dc_achivement.h"
 #include "modes/challenge/dc_manager.h"
+#include "rewards/wheel/daily/wheel_tuning.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/game_test.h"
@@ -40,6 +43,8 @@ constexpr int kWordsInJar = 60;
 constexpr int kMostMoves = 600;
 constexpr int kDefaultKills = 5;
 constexpr int kMostWritesBetweenKills = 80;
+// The end of a Tehran day far ahead: the errands of the levels have no daily wheel in their way.
+constexpr double kWheelTaken = 32'503'680'000;
 
 int LevelsWon(const GameProfileClass& game) {
   return game.SeasonId > kFirstSeason ? 1 + game.LevelId : 0;
@@ -221,6 +226,7 @@ class KillTest : public KillingTest {
   LocalBackupClass Backup() const {
     LocalBackupClass backup;
     backup.UserProfile.Wallet.Coin = kCoinsInBackup;
+    backup.UserProfile.Gift.LastDailyRewardTimestamp = kWheelTaken;
     backup.UserProfile.Game = {.SeasonId = kFirstSeason,
                                .LevelId = static_cast<int>(seasons_[0].Levels.size()) - 1,
                                .LastSeenSeasonId = kFirstSeason,
@@ -356,6 +362,67 @@ class DailyChallengeKillTest : public KillingTest {
 
 TEST_F(DailyChallengeKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
   ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
+constexpr int kWheelCoins = 90;
+
+class DailyWheelKillTest : public KillingTest {
+ protected:
+  DailyWheelKillTest() {
+    GivenProfile([](Profile& profile) {
+      profile.Wallet.Coin = kWheelCoins;
+      profile.Gift.LastDailyRewardTimestamp = 0;
+    });
+    KeepFirstFiles();
+  }
+
+  QString NextMove(const DriverReport& screen, const SavedGame&) const override {
+    const auto can_tap = [&](const char* button) {
+      return std::ranges::count(screen.buttons, button) > 0;
+    };
+    if (screen.menu == "DailyRewardMenu" && can_tap("OnSpinClick")) return kFlick;
+    return can_tap("OnOkClick") ? "tap OnOkClick" : "wait 0.5";
+  }
+
+  bool IsDone(const SavedGame& saved) const override { return saved.daily_wheel_day != 0; }
+
+  // The coins of one sector, and only with the day they were paid for.
+  void ExpectBalanced(const SavedGame& saved) const override {
+    SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
+    if (saved.daily_wheel_day == 0) {
+      EXPECT_EQ(saved.coins, kWheelCoins);
+    } else {
+      EXPECT_THAT(wheel_tuning::kRewards, testing::Contains(saved.coins - kWheelCoins));
+    }
+  }
+
+  static constexpr char kFlick[] = "drag 300";
+};
+
+TEST_F(DailyWheelKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
+TEST_F(DailyWheelKillTest, AKillWhileTheWheelSpinsPaysNothingAndTheNextStartSpinsItAgain) {
+  {
+    WatchedGame game(
+        Folder(), [] { return true; }, arguments_);
+    DriverReport screen = game.Run("wait 0");
+    for (int moves = 0; (last_move_ = NextMove(screen, Saved())) != kFlick; ++moves) {
+      ASSERT_LT(moves, 100) << "No wheel on " << ToJson(screen).toStdString();
+      screen = game.Run(last_move_);
+    }
+    game.Run(kFlick);
+    screen = game.Run("wait 1");
+    EXPECT_EQ(screen.menu, "DailyRewardMenu");
+    EXPECT_THAT(screen.buttons, testing::Not(testing::Contains("OnSpinClick"))) << "Not spinning";
+  }  // Killed.
+  EXPECT_EQ(Saved().coins, kWheelCoins);
+  EXPECT_EQ(Saved().daily_wheel_day, 0);
+
+  RunErrand([] { return true; }, [&](const SavedGame& saved) { ExpectBalanced(saved); });
+  EXPECT_NE(Saved().daily_wheel_day, 0);
+  EXPECT_GT(Saved().coins, kWheelCoins);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/profile/gift_log_class.h"
 #include "core/profile/user_info_response_model.h"
 #include "engine/data/key_value_store.h"
 
@@ -38,7 +39,8 @@ SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
                    .Point = encoded("po"),
                    .Level = encoded("lv")},
           .dc_day = FromJson<DCCurDayLogClass>(decoded("dccd")).value(),
-          .dc_month = FromJson<DCLogMonthModel>(decoded(dc_month_key)).value()};
+          .dc_month = FromJson<DCLogMonthModel>(decoded(dc_month_key)).value(),
+          .daily_wheel_day = FromJson<GiftLogClass>(text("gi")).value().LastDailyRewardTimestamp};
 }
 
 }  // namespace korvel

@@ -17,7 +17,8 @@ struct SavedGame {
   GameProfileClass game;
   DCCurDayLogClass dc_day;
   DCLogMonthModel dc_month;
-  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month)
+  double daily_wheel_day = 0;  // The end of the Tehran day whose wheel was last paid.
+  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month, daily_wheel_day)
 };
 
 }  // namespace korvel

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kPatienceFrames = 60 * 70;  // Longer than the longest time-out of a request.
 constexpr char kNoMessages[] = R"({"msg":[]})";
+constexpr double kWheelTaken = 32'503'680'000;  // The end of a day in the year 3000.
 
 QMutex warnings_mutex;
 QStringList allowed_warnings;
@@ -88,6 +89,8 @@ void GameTest::GivenProfile(const std::function<void(Profile&)>& edit) {
   Platform::Get().device = std::make_unique<DesktopDevice>(runtime.DataDir());
   Platform::Get().analytics = std::make_unique<RecordingAnalytics>();
   ProfileHelper::LoadProfile();
+  // Like the stand-in's messages, the daily wheel shows only where a test asks for it.
+  CurrentProfile().Gift.LastDailyRewardTimestamp = kWheelTaken;
   if (edit) edit(CurrentProfile());
   ProfileHelper::SaveProfile();
 }
@@ -165,6 +168,12 @@ void GameTest::WaitForRequests() {
     WaitUntil([] { return !Runtime::Get().Clock().IsHeldToRealTime(); }, "the requests to end");
     Wait(2 * FrameClock::kFrameTime);  // A reply may lead to another request.
   } while (Runtime::Get().Clock().IsHeldToRealTime());
+}
+
+void GameTest::LeaveDailyWheel() {
+  WaitForMenu("DailyRewardMenu");
+  Tap("OnExitClick");
+  WaitForMenu("MainMenu");
 }
 
 bool GameTest::CanTap(const QString& button) const {

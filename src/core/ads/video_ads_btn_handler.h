@@ -12,6 +12,11 @@ class VideoAdsBtnHandler : public Component {
   Q_PROPERTY(QQuickItem* videoAdsBt MEMBER VideoAdsBt REQUIRED)
 
  public:
+  void Init(bool /*is_active*/, int /*limit*/, int /*time_offset*/) {}
+  void OnUnlockAds() {}
+  // Asks for a video of its placement.
+  void OnVideoAdClick() {}
+
   // The video was watched to its end, or it could not be shown: either way the panel goes on.
   Event<> OnVideoSeen;
   Event<> OnRejected;
