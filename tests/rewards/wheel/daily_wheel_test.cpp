@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/profile/storage_manager.h"
+#include "core/sound/sound_manager.h"
 #include "driver/finger.h"
 #include "engine/scene/transform.h"
 #include "engine/widgets/label.h"
@@ -48,6 +49,9 @@ class DailyWheelTest : public GameTest {
   static double DayTaken() { return CurrentProfile().Gift.LastDailyRewardTimestamp; }
 
   bool WheelIsShown() const { return Now().menu == "DailyRewardMenu"; }
+  static bool EffectIs(const QString& name) {
+    return SoundManager::Instance->EnvSound.Clip().endsWith(name + ".ogg");
+  }
 
   // A flick from the middle of the canvas, below the wheel's centre, to the right.
   void Flick(double dx = 300) {
@@ -90,6 +94,8 @@ TEST_F(DailyWheelTest, TheFirstStartOfATehranDayOffersTheWheelWhichPaysOneSector
   Flick();
   EXPECT_EQ(Wheel().GetState(), State::kSpinning);
   EXPECT_GT(Wheel().Speed, 0) << "A flick to the right turns the wheel counter-clockwise";
+  Wait(0.2);
+  EXPECT_TRUE(EffectIs("Wheel")) << "A knock as each sector passes the pointer";
   // Nothing leaves the wheel while it spins.
   Play("back;wait 1");
   EXPECT_TRUE(WheelIsShown());
@@ -98,6 +104,7 @@ TEST_F(DailyWheelTest, TheFirstStartOfATehranDayOffersTheWheelWhichPaysOneSector
   EXPECT_EQ(Saved(), kCoins);
 
   const int reward = SpinOut();
+  EXPECT_TRUE(EffectIs("CoinReward"));
   EXPECT_EQ(Saved(), kCoins + reward);
   EXPECT_EQ(DayTaken(), DailyRewardHelper::Instance->TehranEndDayTimestamp);
   EXPECT_EQ(DayTaken(), EndOfTehranDay(standin::TehranTime(standin::UtcNow())));

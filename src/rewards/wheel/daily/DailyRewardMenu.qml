@@ -89,8 +89,17 @@ Game.DailyRewardMenu {
                             Picture { source: "ui/coin"; x: (parent.width - width) / 2; y: 74; width: 50; height: 50 }
                         }
                     }
+                    // Over the sector that paid, which may lie only a little past the pointer.
+                    Picture {
+                        id: glow
+                        visible: rotator.rewardSector >= 0
+                        source: "wheel/glow"
+                        anchors.fill: parent
+                        rotation: 90 - 36 + 36 * rotator.rewardSector
+                        opacity: 0
+                        detail: 0.5
+                    }
                 }
-                Picture { id: glow; source: "wheel/glow"; x: disc.x; y: disc.y; width: disc.width; height: disc.height; opacity: 0; detail: 0.5 }
                 Game.MasureSystem { id: drag; x: disc.x; y: disc.y; width: disc.width; height: disc.height }
                 Picture {
                     id: pointer
@@ -130,6 +139,15 @@ Game.DailyRewardMenu {
 
                 Label { anchors { fill: parent; margins: 12 } textId: "Gardoone"; fontSize: 38; color: Theme.ivory }
             }
+            Particles {
+                id: coinBurst
+                x: 210; y: 980; width: 300; height: 120
+                source: "particles/star"
+                colors: [Theme.gold, Theme.saffron, "white"]
+                count: 36; size: 34; speed: 520; spread: 70; gravity: 700; lifeTime: 1.3
+            }
+
+            // Over the stars it throws.
             Item {
                 id: prize
                 x: 210; y: 980; width: 300; height: 120
@@ -147,14 +165,6 @@ Game.DailyRewardMenu {
                 Label { id: prizeText; x: 28; y: 10; width: 160; height: 100; heading: true; fontSize: 64; color: Theme.gold }
                 Picture { source: "ui/coin"; x: 196; y: 20; width: 80; height: 80 }
             }
-            Particles {
-                id: coinBurst
-                x: prize.x; y: prize.y; width: prize.width; height: prize.height
-                source: "particles/star"
-                colors: [Theme.gold, Theme.saffron, "white"]
-                count: 36; size: 34; speed: 520; spread: 70; gravity: 700; lifeTime: 1.3
-            }
-
             ClipPlayer {
                 id: clips
 

@@ -134,12 +134,13 @@ void WheelRotateManager::TickOnNewSector() {
 
 void WheelRotateManager::RewardGet() {
   reward_ = RewardAt(Angle(wheel));
+  reward_sector_ = SectorAt(Angle(wheel)).value_or(-1);
   RewardText->SetText('+' + QString::number(reward_));
   SetState(State::kPaid, kAfterReward);
+  DailyRewardHelper::Instance->GiveReward(reward_, IsSecond);
   animatorWheel->Play("Reward");
   CoinParticle->Play();
-  PlayEffect(SoundEnum::CoinReward);
-  DailyRewardHelper::Instance->GiveReward(reward_, IsSecond);
+  PlayEffect(SoundEnum::CoinReward);  // After the counter's own, which it would cut short.
 }
 
 void WheelRotateManager::OfferSecondSpin() {

@@ -30,6 +30,8 @@ class WheelRotateManager : public Component {
   // The wheel waits for a flick or the spin button.
   Q_PROPERTY(bool idle READ IsIdle NOTIFY changed)
   Q_PROPERTY(int reward READ Reward NOTIFY changed)
+  // The sector that paid it, 0 to 9, or -1.
+  Q_PROPERTY(int rewardSector READ RewardSector NOTIFY changed)
   // Which way the wheel goes past the pointer.
   Q_PROPERTY(bool turnsRight READ TurnsRight NOTIFY changed)
 
@@ -52,6 +54,7 @@ class WheelRotateManager : public Component {
   State GetState() const { return state_; }
   bool IsIdle() const;
   int Reward() const { return reward_; }  // The last spin's.
+  int RewardSector() const { return reward_sector_; }
   bool TurnsRight() const;
   static QVariantList RewardList();
 
@@ -90,6 +93,7 @@ class WheelRotateManager : public Component {
   std::optional<int> ticked_sector_;
   double rest_angle_ = 0;
   int reward_ = 0;
+  int reward_sector_ = -1;
 };
 
 }  // namespace korvel
