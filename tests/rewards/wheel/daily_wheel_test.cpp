@@ -105,6 +105,7 @@ TEST_F(DailyWheelTest, TheFirstStartOfATehranDayOffersTheWheelWhichPaysOneSector
 
   const int reward = SpinOut();
   EXPECT_TRUE(EffectIs("CoinReward"));
+  EXPECT_THAT(analytics->design_events, Contains("dailyReward:coin_" + QString::number(reward)));
   EXPECT_EQ(Saved(), kCoins + reward);
   EXPECT_EQ(DayTaken(), DailyRewardHelper::Instance->TehranEndDayTimestamp);
   EXPECT_EQ(DayTaken(), EndOfTehranDay(standin::TehranTime(standin::UtcNow())));

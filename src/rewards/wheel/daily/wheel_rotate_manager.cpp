@@ -52,9 +52,10 @@ void WheelRotateManager::OnCreate() {
 void WheelRotateManager::OnEnable() {
   if (state_ == State::kDone) ResetWheel(/*is_first=*/true);
   if (state_ == State::kIdle) animatorWheel->Play("Idle");
-  VideoAdsManager& videos = *VideoAdsManager::Instance;
-  videos.OnVideoSeenCallback.Add(this, &WheelRotateManager::OnVideoSeen);
-  videos.OnRejectErr.Add(this, &WheelRotateManager::OnVideoRejected);
+  if (VideoAdsManager* videos = VideoAdsManager::Instance) {
+    videos->OnVideoSeenCallback.Add(this, &WheelRotateManager::OnVideoSeen);
+    videos->OnRejectErr.Add(this, &WheelRotateManager::OnVideoRejected);
+  }
 }
 
 void WheelRotateManager::OnDisable() {
