@@ -3,6 +3,8 @@
 #include "core/profile/storage_manager.h"
 #include "core/sound/sound_manager.h"
 #include "driver/finger.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/transform.h"
 #include "engine/widgets/label.h"
 #include "rewards/ads/video_ads_manager.h"
@@ -204,6 +206,7 @@ TEST_F(DailyWheelTest, ASecondSpinIsOfferedForAVideoOnlyWhenTheServerAllowsIt) {
     VideoAdsManager::Instance->OnVideoSeenCallback.Raise();
     WaitForMenu("MessageMenu");
     EXPECT_EQ(DialogText(), Text(Texts::Gardoone));
+    Shot("daily_wheel_second_spin");
     Tap("OnOkClick");
     Flick(-300);
     const int second = SpinOut();
@@ -278,6 +281,30 @@ TEST_F(DailyWheelTest, ADayEndThatIsMissingWrongOrAbsurdBecomesTheEndOfTheTehran
     EXPECT_EQ(Now().menu, "MainMenu");
     EXPECT_EQ(Saved(), kCoins + reward);
   }
+}
+
+TEST_F(DailyWheelTest, WithoutTheServersTimeThePhonesTehranDayCounts) {
+  GivenWheelDue(kEndOfThatDay - kDay);
+  const auto phone_at = [this](const QDateTime& utc) {
+    before_scene = [utc](Platform&, standin::StandIn* stand_in) {
+      stand_in->PatchStartReply(R"({"msg":[], "ts":null, "tehran_day_end":null})");
+      Runtime::Get().Clock().SetUtcNow(utc);
+    };
+  };
+  // 23:59 in Tehran, on the last day of the year.
+  phone_at(QDateTime(QDate(2025, 3, 20), QTime(20, 29), Qt::UTC));
+  Start();
+  Flick();
+  const int reward = SpinOut();
+  EXPECT_EQ(DayTaken(), kEndOfThatDay);
+  WaitForMenu("MainMenu");
+  // Two minutes later it is Nowruz.
+  phone_at(QDateTime(QDate(2025, 3, 20), QTime(20, 31), Qt::UTC));
+  Start();
+  Flick();
+  const int nowruz = SpinOut();
+  EXPECT_EQ(Saved(), kCoins + reward + nowruz);
+  EXPECT_EQ(DayTaken(), kEndOfThatDay + kDay);
 }
 
 TEST_F(DailyWheelTest, AProfileMadeInThisRunGetsNoWheelUntilTheNextRun) {
