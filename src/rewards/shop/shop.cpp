@@ -14,6 +14,18 @@ namespace korvel {
 
 void ShowShop(bool gems) { ShopMenu::ShowShopMenu(gems); }
 
+void StartPurchase(const QString& /*sku*/, PurchaseTypeEnum /*type*/) {}
+
+void StartPurchase(const QString& /*sku*/, PurchaseTypeEnum /*type*/,
+                   std::vector<CheckPurchaseResponseCurrenciesClass> /*currencies*/) {}
+
+Event<QString>& OnPurchaseFinishCallback() {
+  struct PurchaseEvents {
+    Event<QString> finished;
+  };
+  return Runtime::State<PurchaseEvents>().finished;
+}
+
 void ShowSpecialOffer() {
   SpecialOfferManager::Instance->ShowSpecialOffer([] {});
 }
