@@ -36,6 +36,9 @@ Blocker {
 
     anchors.fill: parent
 
+    // Word by word, so that an amount keeps its place and its blank beside its unit.
+    function shaped(plain) { return plain.split(" ").reverse().map(word => Game.Kit.shape(word)).join(" ") }
+
     Shade { panel: panel }
 
     PopUpPanel {
@@ -60,12 +63,12 @@ Blocker {
                 width: 280; height: 210
             }
         }
-        Label { width: parent.width; height: 64; heading: true; fontSize: 44; caption: root.title }
+        Label { width: parent.width; height: 64; heading: true; fontSize: 44; text: root.shaped(root.title) }
         Plaque {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 380
             height: 76
-            label.caption: root.price
+            label.text: root.shaped(root.price)
             label.latinDigits: false
             label.fontSize: 34
         }

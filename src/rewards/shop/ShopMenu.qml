@@ -53,8 +53,8 @@ Game.ShopMenu {
                     layoutDirection: Qt.RightToLeft
                     spacing: 10
 
-                    Label { width: implicitWidth; height: 52; fontSize: 28; color: Theme.gold; caption: "تخفیف تا" }
-                    Label { id: clock; latinDigits: false; width: 150; height: 52; fontSize: 30; color: "white" }
+                    Label { id: clock; width: 150; height: 52; fontSize: 30; color: "white" }
+                    Label { width: implicitWidth; height: 52; fontSize: 28; color: Theme.gold; caption: "تا پایان تخفیف" }
                 }
             }
         }
@@ -86,8 +86,8 @@ Game.ShopMenu {
             ShopRow { id: gem5; mainShop: shop; idItem: 5; pack: "ui/gem_chest"; packSize: 1 }
             ShopRow { id: gem6; mainShop: shop; idItem: 6; pack: "ui/gem_chest"; packSize: 1.1 }
         }
-        SaleClock { id: coinSale }
-        SaleClock { id: gemSale }
+        Item { anchors.fill: parent; visible: coinPage.visible; SaleClock { id: coinSale } }
+        Item { anchors.fill: parent; visible: gemPage.visible; SaleClock { id: gemSale } }
     }
     IconButton { x: parent.width - width - 22; y: 14; handler: "OnBackPressed"; icon: "icons/back"; color: Theme.cobalt }
 }

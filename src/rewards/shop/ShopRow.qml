@@ -104,7 +104,7 @@ Game.ShopItem {
             Row {
                 anchors.centerIn: parent
                 layoutDirection: Qt.RightToLeft
-                spacing: 2
+                spacing: -6
 
                 Label { id: percent; width: implicitWidth; height: 40; fontSize: 28; color: "white" }
                 Label { width: implicitWidth; height: 40; fontSize: 28; color: "white"; caption: "٪" }

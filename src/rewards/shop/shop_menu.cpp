@@ -1,6 +1,7 @@
 #include "rewards/shop/shop_menu.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/chrome/top_bar_handler.h"
 #include "core/menus/menu_manager.h"
 #include "core/text/fa.h"
 #include "engine/animation/tween.h"
@@ -85,6 +86,10 @@ void ShopMenu::OnDisable() {
   }
   CoinShop->setVisible(false);
   GemShop->setVisible(false);
+  if (const auto bar = std::exchange(top_bar_before_, std::nullopt);
+      bar && TopBarHandler::Instance) {
+    TopBarHandler::Instance->SetTopBar(bar->setting, bar->shop, bar->online_shop);
+  }
 }
 
 void ShopMenu::PopIn(bool is_gem_shop) {
@@ -103,6 +108,14 @@ void ShopMenu::PopIn(bool is_gem_shop) {
   }
   CoinShop->setVisible(!is_gem_shop);
   GemShop->setVisible(is_gem_shop);
+  // The balance that the page sells shows above it, whatever the screen below showed.
+  if (TopBarHandler* bar = TopBarHandler::Instance) {
+    if (!top_bar_before_) {
+      top_bar_before_ = TopBar{bar->SettingBtn->isVisible(), bar->ShopBtn->isVisible(),
+                               bar->OnlineShopBtn->isVisible()};
+    }
+    bar->SetTopBar(/*setting=*/false, /*shop=*/!is_gem_shop, /*online_shop=*/is_gem_shop);
+  }
   IsGemShop = is_gem_shop;
   emit pageChanged();
 }

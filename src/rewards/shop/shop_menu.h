@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <map>
+#include <optional>
 
 #include "core/menus/menu.h"
 #include "core/time/new_timer_label_handler.h"
@@ -97,7 +98,14 @@ class ShopMenu : public SimpleMenu<ShopMenu> {
   void OnCoinDiscountFinish();
   void OnGemDiscountFinish();
 
+  struct TopBar {
+    bool setting = false;
+    bool shop = false;
+    bool online_shop = false;
+  };
+
   QPointF rest_position_;
+  std::optional<TopBar> top_bar_before_;  // While the shop shows.
 };
 
 }  // namespace korvel

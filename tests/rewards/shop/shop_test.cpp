@@ -80,7 +80,7 @@ TEST_F(ShopScenario, APackBoughtPaysItsCoinsOnceEvenWhenTheStoreDeliversItTwice)
   EXPECT_FALSE(Paused());
   WaitForMenu("MessageMenu");
   Shot("purchase_success");
-  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + QString::number(kSecondPackCoins));
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " " + QString::number(kSecondPackCoins));
   EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
   EXPECT_EQ(CreditedOrders().size(), 1);
   EXPECT_THAT(finished, testing::ElementsAre(kSecondPack));
@@ -126,7 +126,7 @@ TEST_F(ShopScenario, AGemPackGoesToTheOnlineBalance) {
   Tap("PurchaseBtn#1");
   Tap("PayOk");
   WaitForMenu("MessageMenu");
-  EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + "200");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + " 200");
   EXPECT_EQ(OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue(), gems + 200);
   EXPECT_EQ(SavedCoins(), kCoins);
 }

@@ -190,7 +190,7 @@ void ShopPurchase::SetCurrencyPurchaseValue(const PurchaseResult& result) {
   if (!Credit(first)) return;
   const auto& [amount, currency, total] = first.currencies.front();
   if (amount < 1 || !IsKnownCurrency(currency)) return;
-  ShowSuccess(AddedText(currency) + QString::number(amount));
+  ShowSuccess(AddedText(currency) + ' ' + QString::number(amount));
 }
 
 void ShopPurchase::SetBundlePurchaseValue(const PurchaseResult& result) {
