@@ -56,6 +56,8 @@ class StorageManager {
   };
 
   static bool HasKey(const QString& key);
+  // Whether a refused write still waits for the disk: what reads find is not yet safe.
+  static bool IsBehind();
   static void Delete(const QString& key);
 
   static QString Load(const QString& key, const QString& def_value);

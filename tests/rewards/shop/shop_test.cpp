@@ -4,6 +4,7 @@
 #include "core/profile/storage_manager.h"
 #include "core/text/fa.h"
 #include "engine/core/frame_clock.h"
+#include "engine/data/key_value_store.h"
 #include "hub/main_menu/main_menu.h"
 #include "online/online_manager.h"
 #include "platform/desktop/desktop_billing.h"
@@ -11,6 +12,7 @@
 #include "rewards/shop/purchase/purchase_log_class.h"
 #include "rewards/shop/shop_menu.h"
 #include "rewards/shop/store_catalog_repository.h"
+#include "support/board_test.h"
 #include "support/game_test.h"
 
 namespace korvel {
@@ -160,6 +162,87 @@ TEST_F(ShopScenario, ASaleShowsItsPriceAndCountdownAndVanishesWhenItEnds) {
   Play("back; wait 1");
   WaitForMenu("MainMenu");
   EXPECT_FALSE(MainMenu::Instance->DiscountBadge->isVisible());
+}
+
+// What an offer hands over names its own amounts; the sheet is paid in each case.
+TEST_F(ShopScenario, AnOfferCreditsWhatItNamesAndNothingForAnEmptyList) {
+  Start();
+  WaitForMenu("MainMenu");
+  std::vector<QString> finished;
+  QObject listener;
+  OnPurchaseFinishCallback().Add(&listener, [&](const QString& sku) { finished.push_back(sku); });
+  const int gems = OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue();
+
+  StartPurchase("korvel_spo_bundle", PurchaseTypeEnum::SpecialOffer,
+                {{.Amount = 500, .CurrencyId = CurrencyIdEnum::Coin},
+                 {.Amount = 40, .CurrencyId = CurrencyIdEnum::Gem}});
+  Tap("PayOk");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " 500\n" + Text(Texts::PH_GemAdded) + " 40");
+  EXPECT_EQ(SavedCoins(), kCoins + 500);
+  EXPECT_EQ(OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue(), gems + 40);
+  Tap("OnOkClick");
+  WaitForMenu("MainMenu");
+
+  StartPurchase("korvel_spo_empty", PurchaseTypeEnum::SpecialOffer, {});
+  Tap("PayOk");
+  Wait(1);
+  EXPECT_EQ(Now().menu, "MainMenu") << "No success dialog for nothing";
+  EXPECT_EQ(SavedCoins(), kCoins + 500);
+  EXPECT_THAT(finished, testing::ElementsAre("korvel_spo_bundle", "korvel_spo_empty"));
+
+  AllowWarning("the catalogue does not sell it");
+  StartPurchase("korvel_coin_unknown", PurchaseTypeEnum::StoreRegular);
+  Wait(0.5);
+  EXPECT_FALSE(CanTap("PayOk")) << "Nothing is sold that nothing would pay for";
+}
+
+// A payment the store took while the game was stopped is paid at the next start.
+TEST_F(ShopScenario, AnOrderPaidBeforeAStopIsCreditedAtTheNextStart) {
+  Start();
+  OpenCoinShop();
+  Tap("PurchaseBtn#2");
+  RefuseWritesOf(StorageManager::PurchaseLog, Refusal::kRollback);
+  Tap("PayOk");
+  Wait(0.5);
+  EXPECT_EQ(Now().coins, kCoins + kSecondPackCoins) << "Shown while the disk refuses it";
+  Stop();
+  AllowWritesOf(StorageManager::PurchaseLog);
+  const KeyValueStore file(options.runtime.data_dir + "/prefs.db");
+  EXPECT_EQ(StorageManager::Decode(file.GetText(StorageManager::EnCoin).value()),
+            QString::number(kCoins))
+      << "The refused credit took its coins back with it";
+
+  Start();
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " " + QString::number(kSecondPackCoins));
+  EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+  Start();
+  EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+}
+
+using ShopDoors = BoardTest;
+
+TEST_F(ShopDoors, TheMissingCoinsDialogAndTheTopBarOpenTheCoinPage) {
+  GivenFrontier(0, 1, [](Profile& profile) { profile.Wallet.Coin = 0; });
+  Start();
+  OpenLevel(0, 1);
+  Tap("Hint");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::NotEnoughCoin));
+  Tap("OnOkClick");
+  WaitForMenu("ShopMenu");
+  EXPECT_FALSE(ShopMenu::Instance->IsGemShop);
+  Wait(1.2);
+  Play("back; wait 1");
+  WaitForMenu("LevelManager");
+
+  Tap("ShopBtn");
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  Play("back; wait 1");
+  WaitForMenu("LevelManager");
+  EXPECT_TRUE(CanTap("ShopBtn") && CanTap("SettingBtn")) << "The board's top bar is as it was";
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ void ForgetAwaited(const QString& sku) {
   ProfileHelper::SavePart<PurchaseLogClass>();
 }
 
+// The store forgets the order only once its credit is on the disk. Otherwise it delivers it again
+// at the next start, which credits it unless the credit did land after all.
+void ConsumeOnceSaved(const QString& order_id) {
+  if (!StorageManager::IsBehind()) Platform::Get().billing->Consume(order_id);
+}
+
 QString AddedText(CurrencyIdEnum currency) {
   return LanguageManager::GetText(currency == CurrencyIdEnum::Gem ? Texts::PH_GemAdded
                                                                   : Texts::PH_CoinAdded);
@@ -131,7 +137,7 @@ void ShopPurchase::OnBillingResult(const Billing::Result& result) {
     return;
   }
   if (std::ranges::count(Log().CreditedOrders, result.order_id) > 0) {
-    Platform::Get().billing->Consume(result.order_id);
+    ConsumeOnceSaved(result.order_id);
     return;
   }
   const auto awaited = FindAwaited(result.sku);
@@ -155,7 +161,7 @@ void ShopPurchase::OnBillingResult(const Billing::Result& result) {
   } else {
     SetBundlePurchaseValue(credit);
   }
-  Platform::Get().billing->Consume(result.order_id);
+  ConsumeOnceSaved(result.order_id);
   OnPurchaseFinish(result.sku);
 }
 
