@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/profile/user_info_response_model.h"
+#include "engine/core/fatal_error.h"
 #include "engine/data/key_value_store.h"
 #include "rewards/shop/purchase/purchase_log_class.h"
 
@@ -29,10 +30,14 @@ SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
   };
   const QStringList unconsumed = [&] {
     if (!QFile::exists(copy.filePath("billing.db"))) return QStringList();
-    const KeyValueStore ledger(copy.filePath("billing.db"));
-    return QJsonDocument::fromJson(ledger.GetText("unconsumed").value_or("{}").toUtf8())
-        .object()
-        .keys();
+    try {
+      const KeyValueStore ledger(copy.filePath("billing.db"));
+      return QJsonDocument::fromJson(ledger.GetText("unconsumed").value_or("{}").toUtf8())
+          .object()
+          .keys();
+    } catch (const FatalError&) {  // Copied while the store first writes it.
+      return QStringList();
+    }
   }();
   return {.has_account = FromJson<UserInfoResponseModel>(text("nop")).value().IsRegister(),
           .coins = encoded("co"),

@@ -1,11 +1,14 @@
 #include "platform/desktop/desktop_billing.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QUuid>
 
+#include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/component.h"
@@ -34,14 +37,32 @@ void DesktopBilling::Later(Action call) {
 }
 
 DesktopBilling::DesktopBilling(QString template_name, const QString& ledger_file)
-    : template_name_(std::move(template_name)), ledger_(ledger_file) {}
+    : template_name_(std::move(template_name)), ledger_file_(ledger_file) {}
+
+KeyValueStore* DesktopBilling::Ledger() {
+  if (ledger_) return ledger_.get();
+  try {
+    ledger_ = std::make_unique<KeyValueStore>(ledger_file_);
+  } catch (const FatalError& error) {
+    qWarning().noquote() << "The store cannot keep its orders:" << error.what();
+  }
+  return ledger_.get();
+}
+
+QJsonObject DesktopBilling::Unconsumed() {
+  KeyValueStore* ledger = Ledger();
+  const std::optional<QString> text = ledger ? ledger->GetText(kUnconsumedKey) : std::nullopt;
+  return QJsonDocument::fromJson(text.value_or("{}").toUtf8()).object();
+}
 
 DesktopBilling::~DesktopBilling() { RemoveView(); }
 
 void DesktopBilling::Purchase(const Item& item, Kind, Done done) {
-  if (pending_) {  // One sheet at a time: the store refuses a second while the first is up.
-    Later([sku = item.sku, done] {
-      done({.outcome = Outcome::Failed, .sku = sku, .message = "another payment is open"});
+  // One sheet at a time, and none without a ledger to keep the order in.
+  const char* refusal = pending_ ? "another payment is open" : !Ledger() ? "no ledger" : nullptr;
+  if (refusal) {
+    Later([sku = item.sku, done, refusal] {
+      done({.outcome = Outcome::Failed, .sku = sku, .message = refusal});
     });
     return;
   }
@@ -80,8 +101,9 @@ void DesktopBilling::Answer(Outcome outcome, const QString& order_id, const QStr
 void DesktopBilling::Consume(const QString& order_id) { SetUnconsumed(order_id, std::nullopt); }
 
 void DesktopBilling::DeliverUnconsumed(Done deliver) {
-  const QJsonObject orders =
-      QJsonDocument::fromJson(ledger_.GetText(kUnconsumedKey).value_or("{}").toUtf8()).object();
+  // Nothing was ever paid where no ledger was ever written.
+  if (!QFile::exists(ledger_file_)) return;
+  const QJsonObject orders = Unconsumed();
   if (orders.isEmpty()) return;
   Later([orders, deliver] {
     for (auto order = orders.begin(); order != orders.end(); ++order) {
@@ -93,8 +115,9 @@ void DesktopBilling::DeliverUnconsumed(Done deliver) {
 }
 
 void DesktopBilling::SetUnconsumed(const QString& order_id, const std::optional<QString>& sku) {
-  QJsonObject orders =
-      QJsonDocument::fromJson(ledger_.GetText(kUnconsumedKey).value_or("{}").toUtf8()).object();
+  KeyValueStore* ledger = Ledger();
+  if (!ledger) return;
+  QJsonObject orders = Unconsumed();
   if (sku) {
     orders[order_id] = *sku;
   } else if (!orders.contains(order_id)) {
@@ -102,7 +125,7 @@ void DesktopBilling::SetUnconsumed(const QString& order_id, const std::optional<
   } else {
     orders.remove(order_id);
   }
-  ledger_.Set(kUnconsumedKey,
+  ledger->Set(kUnconsumedKey,
               QString::fromUtf8(QJsonDocument(orders).toJson(QJsonDocument::Compact)));
 }
 

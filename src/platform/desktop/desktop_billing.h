@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
 #include <optional>
 
 #include "engine/core/event.h"
@@ -45,9 +47,13 @@ class DesktopBilling : public QObject, public Billing {
   void Answer(Outcome outcome, const QString& order_id = {}, const QString& message = {});
   void RemoveView();
   void SetUnconsumed(const QString& order_id, const std::optional<QString>& sku);
+  // Opened at the first need, so that a folder the store cannot write in refuses payments only.
+  KeyValueStore* Ledger();
+  QJsonObject Unconsumed();
 
   QString template_name_;
-  KeyValueStore ledger_;
+  QString ledger_file_;
+  std::unique_ptr<KeyValueStore> ledger_;
   QPointer<QQuickItem> view_;
   std::optional<Pending> pending_;
 };

@@ -8,7 +8,6 @@ import Korvel.Core.Ui
 Game.ShopMenu {
     id: shop
     page: true
-    disableMenusUnderneath: true
 
     header: ribbon
     shopPos: body

@@ -243,6 +243,7 @@ TEST_F(ShopDoors, TheMissingCoinsDialogAndTheTopBarOpenTheCoinPage) {
   Play("back; wait 1");
   WaitForMenu("LevelManager");
   EXPECT_TRUE(CanTap("ShopBtn") && CanTap("SettingBtn")) << "The board's top bar is as it was";
+  Swipe(Now().words.front());  // And the board plays on.
 }
 
 }  // namespace
