@@ -49,6 +49,10 @@ const char* Complaint(const QString& name, const QString& value) {
   return nullptr;
 }
 
+const char* Complaint(const QString&, int value) {
+  return value >= 0 ? nullptr : "a whole number that is not negative";
+}
+
 const char* Complaint(const QString&, const std::map<QString, QString>& origins) {
   const auto is_pair = [](const auto& pair) {
     return IsOrigin(pair.first) && IsOrigin(pair.second);

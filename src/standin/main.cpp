@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr char kUsage[] = "usage: korvel-standin [--data-dir DIR] [--port N] [--settings FILE]";
+constexpr char kUsage[] =
+    "usage: korvel-standin [--data-dir DIR] [--port N] [--rooms-port N] [--settings FILE]";
 
 Json ReadSettings(const fs::path& file) {
   std::ifstream stream(file);
@@ -31,6 +32,15 @@ std::string TextSetting(const Json& settings, const std::string& key) {
     throw std::runtime_error("the setting " + key + " must be a text");
   }
   return *value;
+}
+
+// Seconds, as a whole number that is not negative.
+std::chrono::milliseconds SecondsSetting(const Json& settings, const std::string& key) {
+  const auto value = settings.find(key);
+  if (value == settings.end() || !value->is_number_integer() || value->get<std::int64_t>() < 0) {
+    throw std::runtime_error("the setting " + key + " must be a whole number of seconds");
+  }
+  return std::chrono::seconds(value->get<std::int64_t>());
 }
 
 int ParsePort(const std::string& text) {
@@ -62,6 +72,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
       options.data_dir = value;
     } else if (name == "--port") {
       options.port = ParsePort(value);
+    } else if (name == "--rooms-port") {
+      options.rooms_port = ParsePort(value);
     } else if (name == "--settings") {
       settings.update(ReadSettings(value));
     } else {
@@ -74,6 +86,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   options.proof_salt = TextSetting(settings, "LocalMessage");
   options.backup_salt = TextSetting(settings, "ShowLoading");
   options.dc_label = TextSetting(settings, "DcLabel");
+  options.house_player_delay = SecondsSetting(settings, "HousePlayerDelay");
+  options.match_deadline = SecondsSetting(settings, "MatchDeadline");
   return options;
 }
 
@@ -85,7 +99,7 @@ void ServeUntilInterrupted(const Options& options) {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // First, so that every thread inherits it.
 
   const StandIn standin(options);
-  std::cout << standin.Origin() << std::endl;
+  std::cout << standin.Origin() << "\nrooms " << standin.RoomServiceAddress() << std::endl;
   int received = 0;
   sigwait(&signals, &received);
 }

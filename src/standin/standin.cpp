@@ -5,11 +5,14 @@
 
 #include "standin/account/account_server.h"
 #include "standin/catalogue/catalogue_server.h"
+#include "standin/clock.h"
 #include "standin/game/game_server.h"
 #include "standin/http/faults.h"
 #include "standin/http/listener.h"
 #include "standin/http/recorder.h"
 #include "standin/legacy/legacy_server.h"
+#include "standin/rooms/room_service.h"
+#include "standin/rooms/websocket_server.h"
 #include "standin/storage/schema.h"
 
 namespace korvel::standin {
@@ -21,21 +24,34 @@ Json ParseObject(const std::string& text) {
   return json;
 }
 
+constexpr char kRoomsPath[] = "/rooms";
+
+WebSocketLimits RoomLimits(const Options& options) {
+  return {.max_connections = options.room_connection_cap,
+          .max_unsent_bytes = options.room_unsent_cap};
+}
+
 }  // namespace
 
 // The router and the servers are touched only inside a transaction, which is thus their lock too.
-struct StandIn::Servers {
+struct StandIn::Servers : WebSocketServer::Handler {
   explicit Servers(const Options& options)
       : database(options.data_dir / "standin.db"),
         router(options.application_id),
         catalogue(router),
         account(router, database, options, catalogue),
-        game(router, account.tokens),
+        online_players(database, account.accounts),
+        rooms(database, account.tokens, online_players, options),
+        connections(options.rooms_port, kRoomsPath, RoomLimits(options)),
+        game(router, account.tokens, online_players, rooms, catalogue, RoomAddress()),
         legacy(router, options) {
     database.Transact([this] {
       CreateTables(database);
       account.gifts.AddDefault();
+      rooms.Load();
     });
+    rooms.Attach(connections);
+    connections.Start(*this);
     listener.emplace(
         options,
         [this](const Request& request) {
@@ -43,6 +59,29 @@ struct StandIn::Servers {
           return faults.Apply(request.path, [&] { return Serve(request); });
         },
         [this](const std::string& path) { return router.BodyLimit(path); });
+  }
+
+  std::string RoomAddress() const { return "127.0.0.1:" + std::to_string(connections.Port()); }
+
+  void InRooms(const std::function<void()>& work) {
+    try {
+      database.Transact(work);
+    } catch (const std::exception& failure) {
+      std::cerr << "stand-in rooms: " + std::string(failure.what()) + "\n";
+    }
+  }
+
+  void OnOpen(ConnectionId id) override {
+    InRooms([&] { rooms.Open(id); });
+  }
+  void OnMessage(ConnectionId id, std::string text) override {
+    InRooms([&] { rooms.Take(id, text); });
+  }
+  void OnClose(ConnectionId id) override {
+    InRooms([&] { rooms.Closed(id); });
+  }
+  void OnTick() override {
+    if (rooms.IsDue()) InRooms([&] { rooms.Tick(); });
   }
 
   Reply Serve(const Request& request) {
@@ -60,6 +99,9 @@ struct StandIn::Servers {
   Router router;
   CatalogueServer catalogue;
   AccountServer account;
+  OnlinePlayers online_players;
+  RoomService rooms;
+  WebSocketServer connections;  // Stops before the rooms go.
   GameServer game;
   LegacyServer legacy;
   Recorder recorder;
@@ -72,6 +114,8 @@ StandIn::StandIn(const Options& options) : servers_(std::make_unique<Servers>(op
 StandIn::~StandIn() = default;
 
 std::string StandIn::Origin() const { return servers_->listener->Origin(); }
+
+std::string StandIn::RoomServiceAddress() const { return servers_->RoomAddress(); }
 
 void StandIn::Answer(std::string path_prefix, Reply reply, int times) {
   servers_->faults.Add(std::move(path_prefix), {.reply = std::move(reply)}, times);
@@ -141,6 +185,11 @@ void StandIn::AddGiftCode(const std::string& code, int coins, const std::string&
       [&] { servers_->account.gifts.Add(code, coins, message, app_version); });
 }
 
+void StandIn::SetDiscount(int percent, std::chrono::seconds lasting) {
+  servers_->database.Transact(
+      [&] { servers_->catalogue.SetDiscount(percent, UtcNow() + lasting.count()); });
+}
+
 void StandIn::SetCatalogue(const std::string& json) {
   servers_->database.Transact([&] { servers_->catalogue.Set(ParseObject(json)); });
 }
@@ -149,6 +198,51 @@ void StandIn::SetDailyChallenge(const std::string& json) {
   std::optional<Json> day;
   if (!json.empty()) day = ParseObject(json);
   servers_->database.Transact([&] { servers_->legacy.daily.SetDay(std::move(day)); });
+}
+
+int StandIn::KickFromRoom(const std::string& account_id, int reason) {
+  int reached = 0;
+  servers_->database.Transact([&] { reached = servers_->rooms.Kick(account_id, reason); });
+  return reached;
+}
+
+int StandIn::ForceUpdate(const std::string& account_id) {
+  int reached = 0;
+  servers_->database.Transact([&] { reached = servers_->rooms.ForceUpdate(account_id); });
+  return reached;
+}
+
+int StandIn::DropRoomConnections(const std::string& account_id) {
+  int reached = 0;
+  servers_->database.Transact([&] { reached = servers_->rooms.DropConnections(account_id); });
+  return reached;
+}
+
+bool StandIn::RemoveRoom(const std::string& room_id) {
+  bool removed = false;
+  servers_->database.Transact([&] { removed = servers_->rooms.Remove(room_id); });
+  return removed;
+}
+
+void StandIn::SetHousePlayerDelay(std::chrono::milliseconds delay) {
+  servers_->database.Transact([&] { servers_->rooms.SetHousePlayerDelay(delay); });
+}
+
+void StandIn::SetMatchDeadline(std::chrono::milliseconds deadline) {
+  servers_->database.Transact([&] { servers_->rooms.SetMatchDeadline(deadline); });
+}
+
+void StandIn::PatchInitReply(const std::string& json) {
+  servers_->database.Transact([&] { servers_->game.SetInitPatch(ParseObject(json)); });
+}
+
+OnlineStanding StandIn::Standing(const std::string& account_id) const {
+  OnlineStanding standing;
+  servers_->database.Transact([&] {
+    const auto& [level, xp, gems] = servers_->online_players.Get(account_id).standing;
+    standing = {gems, level, xp};
+  });
+  return standing;
 }
 
 }  // namespace korvel::standin

@@ -21,6 +21,14 @@ struct Options {
   // PEM files. With them the stand-in speaks https.
   std::filesystem::path tls_cert_file{};
   std::filesystem::path tls_key_file{};
+  // The room service, on a port of its own; 0 takes a free one.
+  int rooms_port = 0;
+  // A house player joins a room that has waited that long for its opponent; 0 for never.
+  std::chrono::milliseconds house_player_delay{0};
+  // A match that nobody moves on for that long ends.
+  std::chrono::milliseconds match_deadline{std::chrono::hours(24)};
+  int room_connection_cap = 1000;
+  size_t room_unsent_cap = 4 << 20;  // Bytes; a room client that reads none of them is cut off.
 };
 
 // Names and values; a name may repeat.
@@ -45,9 +53,17 @@ struct Reply {
   Pairs headers{};  // The content type is JSON unless one is given here.
 };
 
-// The game's servers, all on one loopback port. Every member may be called from any thread.
-// It serves 16 requests at a time and lets 64 more wait; it answers any beyond them with 503 at
-// once. A request's body may hold 4 MB, a backup's 1 MB; a larger one gets 413.
+// What the game server holds of an online player.
+struct OnlineStanding {
+  int gems = 0;
+  int level = 0;
+  int xp = 0;  // Within the level.
+};
+
+// The game's servers, all on one loopback port, and the room service on another. Every member may
+// be called from any thread. It serves 16 requests at a time and lets 64 more wait; it answers any
+// beyond them with 503 at once. A request's body may hold 4 MB, a backup's 1 MB; a larger one gets
+// 413. The room service serves all its connections on one thread.
 class StandIn {
  public:
   static constexpr int kUntilCleared = -1;
@@ -58,6 +74,8 @@ class StandIn {
 
   // For example "http://127.0.0.1:40123".
   std::string Origin() const;
+  // For example "127.0.0.1:40124", as the online mode's init reply names it.
+  std::string RoomServiceAddress() const;
 
   // Everything below is for tests.
 
@@ -102,9 +120,29 @@ class StandIn {
   // The catalogue reply as a JSON object. Its StoreVersion becomes the version that the start reply
   // requires, and Timestamp is the current time unless given.
   void SetCatalogue(const std::string& json);
+  // Puts every coin and gem pack of the catalogue on sale at `percent` off for `lasting` from now,
+  // as a new version of it; 0 takes the sale off.
+  void SetDiscount(int percent, std::chrono::seconds lasting);
   // The day of the daily challenge, as a JSON object, for every later request; "" for the day of
   // the clock.
   void SetDailyChallenge(const std::string& json);
+
+  // The room service. Those that name an account return how many of its connections they reached.
+  // Tells the account's connections that are in a room that its server side removes them from it.
+  int KickFromRoom(const std::string& account_id, int reason);
+  // Tells the account's connections that are in a room to update the game.
+  int ForceUpdate(const std::string& account_id);
+  // Closes the account's connections to the room service at once, without a word.
+  int DropRoomConnections(const std::string& account_id);
+  // The room goes with its match, unfinished. False when there is no such running room.
+  bool RemoveRoom(const std::string& room_id);
+  // For rooms old and new; 0 for no house players.
+  void SetHousePlayerDelay(std::chrono::milliseconds delay);
+  // For matches old and new, counted from their last change.
+  void SetMatchDeadline(std::chrono::milliseconds deadline);
+  // A JSON merge patch for every later init reply of the online mode; it replaces the previous one.
+  void PatchInitReply(const std::string& json);
+  OnlineStanding Standing(const std::string& account_id) const;
 
  private:
   struct Servers;

@@ -8,6 +8,9 @@ namespace korvel::standin {
 // Changes ASCII letters only.
 std::string Lowered(std::string_view text);
 
+// Letters, not bytes, of UTF-8 text.
+int LetterCount(std::string_view text);
+
 // Digests are lower-case hexadecimal.
 std::string Md5(std::string_view text);
 std::string Sha256(std::string_view text);

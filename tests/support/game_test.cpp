@@ -69,6 +69,7 @@ GameTest::GameTest() : options(DefaultSessionOptions()) {
   UseDevice("phone");
   options.runtime.seed = 1;
   options.runtime.stepped = true;
+  options.settings.HousePlayerDelay = 0;  // A test that wants house players asks for them.
   options.before_scene = [this](Platform& platform, standin::StandIn* stand_in) {
     platform.analytics.reset(analytics = new RecordingAnalytics);
     if (stand_in) stand_in->PatchStartReply(kNoMessages);

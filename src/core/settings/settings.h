@@ -34,6 +34,11 @@ struct Settings {
   QString LocalMessage;  // Salt of the registration proof.
   QString DcLabel;       // What the daily challenge's script asks for as its access value.
 
+  // The stand-in's room service, in seconds: how long a room waits before a house player joins it
+  // (0 for never), and how long a match may stand still before it ends.
+  int HousePlayerDelay = 0;
+  int MatchDeadline = 24 * 60 * 60;
+
   QString PartnerPageUrl;
   QString TermsOfServiceUrl;
   QString PrivacyPolicyUrl;
@@ -61,11 +66,12 @@ struct Settings {
 
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK, MusicName,
-                MusicalName, ShowLoading, LocalMessage, DcLabel, PartnerPageUrl, TermsOfServiceUrl,
-                PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl,
-                SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl,
-                SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl, TelegramPackage,
-                InstagramPackage, BazaarPackage, GooglePlayPackage, MyketPackage)
+                MusicalName, ShowLoading, LocalMessage, DcLabel, HousePlayerDelay, MatchDeadline,
+                PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl, MyketGamePageUrl,
+                GooglePlayGamePageUrl, iOSGamePageUrl, SupportPhoneNumber, SupportEmailAddress,
+                SupportBaleUrl, SupportEitaaUrl, SupportRubikaUrl, StoreUrl, InstagramUrl,
+                TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage, GooglePlayPackage,
+                MyketPackage)
 };
 
 }  // namespace korvel

@@ -25,6 +25,7 @@
 #include "modes/crossword/crossword.h"
 #include "online/online_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
+#include "rewards/shop/shop.h"
 #include "rewards/wheel/gifts/gift_menu.h"
 
 namespace korvel {
@@ -48,6 +49,7 @@ void MainMenu::OnCreate() {
   CloudHandler::Instance->OnOpened.Add(this, [this] {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();
   });
+  OnShopDiscountBadgeChange(this, [this](bool shown) { DiscountBadge->setVisible(shown); });
 }
 
 void MainMenu::OnEnable() {
@@ -56,6 +58,7 @@ void MainMenu::OnEnable() {
   Invoke(kBoardPreparationDelay, [] { PrepareBoard(); });
   OfferwallManager::Instance->OnMissionsChanged.Add(this, &MainMenu::RefreshOfferwallNotification);
   RefreshOfferwallNotification();
+  DiscountBadge->setVisible(ShopDiscountBadgeShown());
 }
 
 void MainMenu::OnDisable() {

@@ -34,10 +34,16 @@ void Tokens::Expire(const std::string& token) {
 }
 
 std::string Tokens::Authenticate(const Request& request) {
+  std::optional<std::string> account = AccountOf(TokenOf(request));
+  if (!account) throw Refusal{kUnauthorized, "unknown or expired token"};
+  return *account;
+}
+
+std::optional<std::string> Tokens::AccountOf(const std::string& token) {
   const auto row = database_.First(
       "SELECT account FROM tokens WHERE digest = ? AND NOT expired AND expires_at > ?",
-      {Sha256(TokenOf(request)), UtcNow()});
-  if (!row) throw Refusal{kUnauthorized, "unknown or expired token"};
+      {Sha256(token), UtcNow()});
+  if (!row) return std::nullopt;
   return row->Text(0);
 }
 

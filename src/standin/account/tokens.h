@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "standin/http/router.h"
@@ -27,6 +28,8 @@ class Tokens {
 
   // The caller's account id. Refuses an unknown or expired token with 401.
   std::string Authenticate(const Request& request);
+  // The account of a token that is known and not expired.
+  std::optional<std::string> AccountOf(const std::string& token);
 
   Reply Refresh(const Request& request);
 

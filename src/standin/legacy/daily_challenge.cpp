@@ -1,14 +1,10 @@
 #include "standin/legacy/daily_challenge.h"
 
 #include "standin/clock.h"
+#include "standin/legacy/step_pool.h"
+#include "standin/text.h"
 
 namespace korvel::standin {
-namespace {
-
-constexpr std::int64_t kDay = 24 * 60 * 60;
-constexpr int kMostSteps = 5;
-// Of the points that all the answers of a step would bring, those that end it.
-constexpr double kThresholdShare = 0.6;
 
 const Json& StepPool() {
   static const Json pool = Json::parse(
@@ -17,19 +13,21 @@ const Json& StepPool() {
   return pool;
 }
 
+namespace {
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr int kMostSteps = 5;
+// Of the points that all the answers of a step would bring, those that end it.
+constexpr double kThresholdShare = 0.6;
+
 int WordPoints(size_t letters) {
   static const int points[] = {0, 0, 15, 20, 25, 35, 55, 75};
   return letters < std::size(points) ? points[letters] : 0;
 }
 
-// Letters, not bytes: the words are Persian in UTF-8.
-size_t Letters(const std::string& word) {
-  return std::ranges::count_if(word, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 int Threshold(const Json& step) {
   int total = 0;
-  for (const Json& word : step["Words"]) total += WordPoints(Letters(word.get<std::string>()));
+  for (const Json& word : step["Words"]) total += WordPoints(LetterCount(word.get<std::string>()));
   return std::max(WordPoints(2), static_cast<int>(total * kThresholdShare) / 5 * 5);
 }
 

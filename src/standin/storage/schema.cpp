@@ -40,6 +40,45 @@ constexpr const char* kStatements[] = {
          code TEXT COLLATE NOCASE,
          account TEXT,
          PRIMARY KEY(code, account)) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS online_players(
+         account TEXT PRIMARY KEY,
+         nickname TEXT NOT NULL,
+         pic_id INTEGER NOT NULL,
+         level INTEGER NOT NULL,
+         xp INTEGER NOT NULL,
+         gems INTEGER NOT NULL,
+         last_hint INTEGER NOT NULL,
+         win_games INTEGER NOT NULL,
+         draw_games INTEGER NOT NULL,
+         lose_games INTEGER NOT NULL,
+         all_games INTEGER NOT NULL,
+         w3 INTEGER NOT NULL,
+         w4 INTEGER NOT NULL,
+         w5 INTEGER NOT NULL,
+         w6 INTEGER NOT NULL,
+         w7 INTEGER NOT NULL) WITHOUT ROWID)",
+    // The running rooms, each as one record, so that they outlive a restart.
+    R"(CREATE TABLE IF NOT EXISTS rooms(
+         id TEXT PRIMARY KEY,
+         record TEXT NOT NULL) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS match_numbers(
+         number INTEGER PRIMARY KEY AUTOINCREMENT,
+         room TEXT NOT NULL UNIQUE))",
+    R"(CREATE TABLE IF NOT EXISTS match_results(
+         room TEXT,
+         account TEXT,
+         result TEXT NOT NULL,
+         PRIMARY KEY(room, account)) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS finished_matches(
+         room TEXT,
+         account TEXT,
+         number INTEGER NOT NULL,
+         info TEXT NOT NULL,
+         PRIMARY KEY(room, account)) WITHOUT ROWID)",
+    R"(CREATE INDEX IF NOT EXISTS finished_matches_by_account ON finished_matches(account, number))",
+    R"(CREATE TABLE IF NOT EXISTS finished_rounds(
+         room TEXT PRIMARY KEY,
+         rounds_logs TEXT NOT NULL) WITHOUT ROWID)",
 };
 
 bool HasColumn(Database& database, const char* table, const std::string& column) {

@@ -16,6 +16,8 @@ class StartLevelAlarmManager : public Unique<StartLevelAlarmManager> {
                   const Action& /*call_back*/) {
     return false;
   }
+  // Ends the prompt that showed, running what waited for it.
+  void OnFinish() {}
 };
 
 }  // namespace korvel
