@@ -49,10 +49,14 @@ int Play(int argc, char** argv) {
   // Without a window the player cannot be asked about a saved game that does not open.
   options.runtime.ask_about_unusable_store = has_display;
   const QGuiApplication application(argc, argv);
+  // After the content and the store are found usable, so that the line names what is wrong with
+  // them first; and before the scene, which loads while the display maps the window.
+  options.before_scene = [has_display](Platform&, standin::StandIn*) {
+    if (!has_display) throw FatalError("there is no display to open a window on");
+    LogMainMenusFirstFrame();
+    ShowWindow();
+  };
   const Session session(options);
-  if (!has_display) throw FatalError("there is no display to open a window on");
-  LogMainMenusFirstFrame();
-  ShowWindow();
   return QGuiApplication::exec();
 }
 

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickWindow>
 #include <QScopeGuard>
@@ -19,6 +20,7 @@ namespace {
 using TextureCacheTest = RuntimeTest;
 
 constexpr int kSide = 240;
+constexpr int kSoftwareJoinDifference = 32;
 
 Picture* AddPicture(const char* drawing, qreal detail) {
   auto* picture = new Picture;
@@ -28,6 +30,19 @@ Picture* AddPicture(const char* drawing, qreal detail) {
   picture->setSize({kSide, kSide});
   picture->setProperty("detail", detail);
   return picture;
+}
+
+int LargestDifference(const QImage& one, const QImage& other) {
+  int largest = 0;
+  for (int y = 0; y < one.height(); ++y) {
+    for (int x = 0; x < one.width(); ++x) {
+      const QRgb a = one.pixel(x, y);
+      const QRgb b = other.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))});
+    }
+  }
+  return largest;
 }
 
 // A grab syncs the scene graph and renders, as a shown frame would.
@@ -53,9 +68,75 @@ TEST_F(TextureCacheTest, PicturesAreRasterisedAtTheirDetailAndReleasedWhenNothin
   EXPECT_EQ(cache.Held().unused, (kSide / 2) * (kSide / 2)) << "kept, since screens come back";
 
   Stage::Get().ReleaseSpareMemory();
+  EXPECT_EQ(cache.Held().unused, (kSide / 2) * (kSide / 2)) << "not before the frame is drawn";
+  Draw();
+  QCoreApplication::processEvents();
   EXPECT_EQ(cache.Held().unused, 0);
   EXPECT_EQ(cache.Held().shown, kSide * kSide) << "what is shown stays";
   delete sharp;
+}
+
+TEST_F(TextureCacheTest, PixelsDrawnAheadAreShownFromThereAndGivenBackWhenNothingAsksForThem) {
+  TextureCache& cache = TextureCache::Get();
+  Picture* coming = AddPicture("ui/coin", 1);
+  coming->setVisible(false);
+  PreparePictures(Stage::Get().Canvas());
+  PreparePictures(Stage::Get().Canvas());
+  EXPECT_EQ(cache.Held().drawn_ahead, kSide * kSide) << "drawn once";
+  EXPECT_EQ(cache.Held().shown, 0) << "while it hides";
+
+  coming->setVisible(true);
+  Draw();
+  EXPECT_EQ(cache.Held().drawn_ahead, 0);
+  EXPECT_EQ(cache.Held().shown, kSide * kSide);
+
+  Picture* never = AddPicture("ui/glow", 1);
+  never->setVisible(false);
+  never->Prepare();
+  Stage::Get().ReleaseSpareMemory();
+  Draw();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cache.Held().drawn_ahead, 0);
+  EXPECT_EQ(cache.Held().shown, kSide * kSide);
+  delete coming;
+  delete never;
+}
+
+// The strip of the map is the model: far wider than the window, moved under it.
+TEST_F(TextureCacheTest, ASlicedPictureHoldsTheSlicesInViewAndLooksAsIfWhole) {
+  constexpr QSizeF kStrip(2400, 1280);
+  constexpr int kSlices = 6;
+  constexpr qreal kDetail = 0.75;
+  const auto add = [&](int slices) {
+    auto* picture = AddPicture("map/page_0", kDetail);
+    picture->setSize(kStrip);
+    picture->setProperty("stretch", true);
+    picture->setProperty("slices", slices);
+    return picture;
+  };
+  const auto shot = [] { return Stage::Get().Window().grabWindow(); };
+  const int slice_pixels = (kStrip.width() * kDetail / kSlices) * (kStrip.height() * kDetail);
+  const int bleed_pixels = 2 * Slice::kBleed * (kStrip.height() * kDetail);
+
+  Picture* whole = add(1);
+  whole->setX(-1000);
+  const QImage as_whole = shot();
+  delete whole;
+  TextureCache::Get().DropUnused();
+
+  Picture* sliced = add(kSlices);
+  sliced->setX(-1000);  // Shows 1000 to 1720, in the third to the fifth slice.
+  // The software renderer does not blend across a slice's edge, as a graphics card does, and so
+  // differs a little in the columns on either side of a join.
+  EXPECT_LE(LargestDifference(shot(), as_whole), kSoftwareJoinDifference) << "no join shows";
+  EXPECT_EQ(TextureCache::Get().Held().shown, 3 * slice_pixels + 3 * bleed_pixels);
+
+  sliced->setX(0);
+  Draw();
+  EXPECT_EQ(TextureCache::Get().Held().shown,
+            2 * slice_pixels + 2 * bleed_pixels - bleed_pixels / 2)
+      << "the first has no left neighbour";
+  delete sliced;
 }
 
 TEST_F(TextureCacheTest, ARasterKeptInOneRunIsFoundInTheNextUnlessItIsDamaged) {

@@ -80,6 +80,8 @@ class LongSeasonScenario : public MapTest {
     WriteLongSeason(options.runtime.content_dir, content_.path());
     options.runtime.content_dir = content_.path();
   }
+  // The game may still be drawing pictures of the content, which goes with this.
+  ~LongSeasonScenario() override { Stop(); }
 
   void OpenLongSeasonAt(int level) {
     GivenProfile([](Profile& profile) {

@@ -1,4 +1,6 @@
 #include "board/level/level_manager.h"
+#include "board/map/map_data.h"
+#include "board/map/map_handler.h"
 #include "board/victory/season_award_panel.h"
 #include "board/victory/victory_panel.h"
 #include "board/view/ingame_animation_and_ui_controller.h"
@@ -88,6 +90,7 @@ TEST_F(VictoryScenario, ASeasonsAwardIsPaidAtOnceAndPresentedAfterwards) {
 
   Play("tap BackFinishBtn; wait 0.7; back");
   Shot("award_chest");
+  EXPECT_FALSE(MapHandler::Get().CurrentMapData->isVisible()) << "its pictures stay given back";
   EXPECT_EQ(Now().coins, coins - Season().Coin);
   Wait(0.8);
   Shot("award_chest_open");

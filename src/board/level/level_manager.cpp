@@ -47,6 +47,7 @@ void LevelManager::AddLocalEvents() {
 void LevelManager::Play(BoardMode& mode) {
   SetActive(false);  // Takes down any level that is still there.
   Show();
+  Stage::Get().ReleaseSpareMemory();  // What the screen under the board drew with.
   mode_ = &mode;
   mode.Start(*this);
   AnimationAnduiHandler->SetTableArt(mode.Look());

@@ -38,6 +38,7 @@ Game.MapData {
                     required property int index
                     source: page.landscape
                     detail: 0.75
+                    slices: 6
                     x: (index - 1) * width
                     width: strip.width; height: strip.height
                     transform: Scale { origin.x: land.width / 2; xScale: land.index === 1 ? 1 : -1 }

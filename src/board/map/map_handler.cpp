@@ -82,7 +82,7 @@ bool MapHandler::IsLastLevel() const {
 }
 
 void MapHandler::InGameBack() {
-  // The board has gone. What it drew with would otherwise stay with the process, level after level.
+  // The board goes. What it drew with would otherwise stay with the process, level after level.
   Stage::Get().ReleaseSpareMemory();
   LevelMenu::Show();
   MapDataSeasonHandel();

@@ -27,6 +27,7 @@ void SeasonAwardPanel::OnSeasonFinish() {
     ProfileHelper::SaveLastSeenSeasonId();
   }
   SetData(game.SelectedSeasonDb.Coin, game.SelectedSeasonDb.Point);
+  PreparePictures(this);  // While the victory shows, so that the award comes without a wait.
 }
 
 void SeasonAwardPanel::SetData(int coin_season, int point_season) {

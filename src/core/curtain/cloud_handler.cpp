@@ -1,6 +1,7 @@
 #include "core/curtain/cloud_handler.h"
 
 #include "core/menus/menu_manager.h"
+#include "engine/scene/stage.h"
 
 namespace korvel {
 
@@ -19,7 +20,8 @@ void CloudHandler::CloseCloud(Action behind) {
 
 void CloudHandler::ExitSetThroughAnimation() {
   if (const Action behind = std::exchange(behind_, {})) behind();
-  OpenCloud();  // A screen that was active already has not done so.
+  Stage::Get().ReleaseSpareMemory();  // What the screen that left drew with.
+  OpenCloud();                        // A screen that was active already has not done so.
 }
 
 void CloudHandler::OnCloudOpenBackHandle() {

@@ -42,6 +42,14 @@ Stage::Stage()
   Runtime::Get().Clock().OnFrame.Add(this, [this](double) {
     if (std::exchange(reload_pending_, false)) LoadScene(scene_name_);
   });
+  // After the frame, outside the renderer's work.
+  connect(
+      window_.get(), &QQuickWindow::afterRendering, this,
+      [this] {
+        if (!std::exchange(release_pending_, false)) return;
+        QMetaObject::invokeMethod(this, &Stage::ReleaseSpareMemoryNow, Qt::QueuedConnection);
+      },
+      Qt::DirectConnection);
   Scheduler::Get();
 }
 
@@ -88,6 +96,11 @@ void Stage::ChangeScene(const QString& template_name) {
 }
 
 void Stage::ReleaseSpareMemory() {
+  release_pending_ = true;
+  window_->update();
+}
+
+void Stage::ReleaseSpareMemoryNow() {
   TextureCache::Get().DropUnused();
   window_->releaseResources();
   ReturnFreeHeapPages();

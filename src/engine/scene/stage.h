@@ -42,9 +42,11 @@ class Stage : public QObject {
   void ChangeScene(const QString& template_name);
   void UnloadScene();
 
-  // Gives back what screens that have left no longer hold: unused textures, the renderer's spare
-  // buffers and the free pages of the heap. It takes a few milliseconds, so call it while the
-  // screen is covered.
+  // Gives back what screens that have left no longer hold: unused textures, pixels drawn ahead for
+  // nothing, the renderer's spare buffers and the free pages of the heap. Call it at each change of
+  // screen. It waits until the frame under way has been drawn, since that is when a screen that has
+  // just left lets go of its textures. All the memory that the game gives back goes through here,
+  // so that a platform with an allocator of its own has one place to say how.
   void ReleaseSpareMemory();
 
   Event<> OnBackKey;
@@ -53,6 +55,7 @@ class Stage : public QObject {
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FitCanvas();
+  void ReleaseSpareMemoryNow();
   QString TemplatePath(const QString& name) const;
 
   std::unique_ptr<QQmlEngine> qml_;
@@ -64,6 +67,7 @@ class Stage : public QObject {
   QStringList template_folders_;
   QHash<QString, QQmlComponent*> templates_;
   bool reload_pending_ = false;
+  bool release_pending_ = false;
 };
 
 // A copy of a template as the last child of `parent`, with its hooks run; null, and an error in the

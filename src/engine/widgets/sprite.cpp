@@ -16,6 +16,16 @@ QString DrawingPath(const QString& name) {
 
 }  // namespace
 
+std::pair<int, int> Slice::Columns(int width) const {
+  if (IsWhole()) return {0, width};
+  return {width * index / count, width * (index + 1) / count};
+}
+
+std::pair<int, int> Slice::DrawnColumns(int width) const {
+  const auto [first, end] = Columns(width);
+  return {std::max(0, first - kBleed), std::min(width, end + kBleed)};
+}
+
 QString Sprite::File() const { return name.isEmpty() ? QString() : DrawingPath(name); }
 
 bool Sprite::Exists() const { return !image.isNull() || QFile::exists(DrawingPath(name)); }

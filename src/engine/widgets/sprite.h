@@ -2,8 +2,25 @@
 
 #include <QImage>
 #include <QString>
+#include <utility>
 
 namespace korvel {
+
+// One of `count` columns of equal width into which a large picture is cut, so that only the columns
+// in view need textures. It holds a few pixels of its neighbours on either side, for the texture
+// to blend with at its edges, so that the joins do not show.
+struct Slice {
+  static constexpr int kBleed = 2;
+
+  int index = 0;
+  int count = 1;
+
+  bool IsWhole() const { return count <= 1; }
+  // Of a picture `width` pixels wide, the columns this slice shows, and those it is drawn with.
+  std::pair<int, int> Columns(int width) const;
+  std::pair<int, int> DrawnColumns(int width) const;
+  bool operator==(const Slice&) const = default;
+};
 
 // What a Picture shows: a drawing of the content by name ("ui/coin" is
 // content/pictures/ui/coin.svg) or a decoded image. The default one is nothing.

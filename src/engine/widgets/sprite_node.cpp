@@ -15,11 +15,17 @@ SpriteNode::SpriteNode(QQuickWindow& window)
 SpriteNode::~SpriteNode() { delete fade_; }  // Before the texture it refers to.
 
 void SpriteNode::Show(std::shared_ptr<QSGTexture> texture, const QRectF& rect) {
+  const QRectF whole({}, texture->textureSize());
+  Show(std::move(texture), rect, whole);
+}
+
+void SpriteNode::Show(std::shared_ptr<QSGTexture> texture, const QRectF& rect,
+                      const QRectF& source) {
   if (texture != texture_) {
     image_->setTexture(texture.get());
-    image_->setSourceRect({{}, texture->textureSize()});
     texture_ = std::move(texture);
   }
+  image_->setSourceRect(source);
   image_->setRect(rect);
 }
 

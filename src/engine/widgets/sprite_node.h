@@ -16,6 +16,8 @@ class SpriteNode : public QSGTransformNode {
   ~SpriteNode() override;
 
   void Show(std::shared_ptr<QSGTexture> texture, const QRectF& rect);
+  // Only the part `source` of the texture, in its pixels.
+  void Show(std::shared_ptr<QSGTexture> texture, const QRectF& rect, const QRectF& source);
   void SetOpacity(double opacity) { fade_->setOpacity(opacity); }
 
  private:

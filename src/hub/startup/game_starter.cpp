@@ -8,6 +8,7 @@
 #include "core/game/game_manager.h"
 #include "core/game/hub_services.h"
 #include "core/menus/menu_manager.h"
+#include "engine/widgets/picture.h"
 #include "hub/main_menu/main_menu.h"
 #include "hub/messages/message_manager.h"
 #include "hub/start/network_manager.h"
@@ -45,6 +46,12 @@ void ServeTheHub() {
 }  // namespace
 
 GameStarter::GameStarter() { ServeTheHub(); }
+
+// While the scene loads: the main menu, which the first frame shows, and its pictures, which other
+// threads draw meanwhile.
+void GameStarter::OnCreate() {
+  if (!GameManager::Instance->FirstStart) PreparePictures(&MainMenu::Get());
+}
 
 void GameStarter::OnStart() {
   Platform::Get().analytics->Initialize();

@@ -18,6 +18,7 @@ class GameStarter : public Unique<GameStarter> {
   void OnCheckVersionFinish();
 
  private:
+  void OnCreate() override;
   void OnStart() override;
 };
 
