@@ -40,6 +40,9 @@ constexpr const char* kStatements[] = {
          code TEXT COLLATE NOCASE,
          account TEXT,
          PRIMARY KEY(code, account)) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS welcome_offers(
+         account TEXT PRIMARY KEY,
+         given_at INTEGER NOT NULL) WITHOUT ROWID)",
 };
 
 bool HasColumn(Database& database, const char* table, const std::string& column) {

@@ -53,8 +53,8 @@ bool SpecialOfferManager::IsSellable(const NewSpecialOfferClass& offer) {
     return currency.Amount > 0;
   };
   return !offer.id.isEmpty() && !offer.sku.trimmed().isEmpty() && !offer.currencies.empty() &&
-         std::ranges::all_of(offer.currencies, holds_something) &&
-         offer.expiration_duration > 0 && offer.expiration_duration <= kLongestDuration;
+         std::ranges::all_of(offer.currencies, holds_something) && offer.expiration_duration > 0 &&
+         offer.expiration_duration <= kLongestDuration;
 }
 
 void SpecialOfferManager::OnCreate() {
