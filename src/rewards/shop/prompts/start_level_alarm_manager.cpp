@@ -27,7 +27,7 @@ struct PackLevel {
 };
 constexpr PackLevel kPackLevels[] = {{4, 14, 0}, {6, 4, 1},  {6, 14, 2},
                                      {7, 4, 3},  {7, 12, 4}, {7, 19, 4}};
-constexpr LevelAddressClass kRateLevels[] = {{2, 5}, {3, 10}, {5, 0}};
+constexpr LevelAddressClass kRateLevels[] = {{2, 8}, {3, 10}, {5, 0}};
 
 RateLogClass& RateLog() { return CurrentProfile().RateLog; }
 
