@@ -8,6 +8,7 @@
 #include "engine/scene/stage.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_apps.h"
+#include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_push.h"
@@ -30,6 +31,9 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
   platform.notifications = std::make_unique<DesktopNotifications>();
   platform.push = std::make_unique<DesktopPush>();
   platform.rooms = std::make_unique<DesktopRoomClient>();
+  const QString& data_dir = Runtime::Get().DataDir();
+  platform.billing = std::make_unique<DesktopBilling>(
+      "PaymentSheet", data_dir.isEmpty() ? QString() : data_dir + "/billing.db");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/data/key_value_store.h"
 #include "modes/challenge/dc_achivement.h"
 #include "modes/challenge/dc_manager.h"
+#include "rewards/shop/store_catalog_repository.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/game_test.h"
@@ -27,8 +28,13 @@ namespace {
 
 // A saved game as a state of play. Whether a medal's award has been shown is left out: opening the
 // calendar again, as a player may at any time, shows it.
+// Orders are counted, since each run pays under ids of its own; the ledger is the store's.
 QString StateOf(SavedGame saved) {
   for (DCLogMonthAchiveModel& medal : saved.dc_month.AchivementsLog) medal.Ui = false;
+  for (qsizetype order = 0; order < std::ssize(saved.credited_orders); ++order) {
+    saved.credited_orders[order] = QString::number(order);
+  }
+  saved.unconsumed_orders.clear();
   return ToJson(saved);
 }
 
@@ -355,6 +361,52 @@ class DailyChallengeKillTest : public KillingTest {
 };
 
 TEST_F(DailyChallengeKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
+// Two coin packs bought in the shop, killed while paying, crediting and telling the store.
+constexpr int kShopCoins = 100;
+constexpr int kPacksToBuy = 2;
+
+class ShopKillTest : public KillingTest {
+ protected:
+  // The built-in rows, as the stand-in's version, so that the shop sells the same at every start.
+  ShopKillTest() {
+    GivenProfile([](Profile& profile) {
+      profile.Wallet.Coin = kShopCoins;
+      StoreCatalogClass catalogue;
+      catalogue.StoreVersion = 1;
+      StoreCatalogRepository::SaveCache(catalogue);
+    });
+    // The store's ledger is there from the start, as a phone's store is.
+    KeyValueStore(Folder() + "/billing.db").Set("unconsumed", "{}");
+    KeepFirstFiles();
+  }
+
+  QString NextMove(const DriverReport& screen, const SavedGame&) const override {
+    const QStringList wanted = {"PayOk", "OnOkClick", "PurchaseBtn#1", "ShopBtn"};
+    const auto button = std::ranges::find_first_of(wanted, screen.buttons);
+    return button == wanted.end() ? "wait 0.5" : "tap " + *button;
+  }
+
+  bool IsDone(const SavedGame& saved) const override {
+    return std::ssize(saved.credited_orders) >= kPacksToBuy;
+  }
+
+  // Each order pays its pack once, and none that the store was paid for stays unpaid at the end.
+  void ExpectBalanced(const SavedGame& saved) const override {
+    SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
+    const std::set<QString> credited(saved.credited_orders.begin(), saved.credited_orders.end());
+    EXPECT_EQ(credited.size(), saved.credited_orders.size());
+    const int pack = StoreCatalogClass().coinShop.front().value;
+    EXPECT_EQ(saved.coins, kShopCoins + pack * std::ssize(credited));
+    if (IsDone(saved)) {
+      for (const QString& order : saved.unconsumed_orders) EXPECT_TRUE(credited.contains(order));
+    }
+  }
+};
+
+TEST_F(ShopKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
   ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
 }
 

@@ -17,7 +17,11 @@ struct SavedGame {
   GameProfileClass game;
   DCCurDayLogClass dc_day;
   DCLogMonthModel dc_month;
-  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month)
+  std::vector<QString> credited_orders;
+  // Paid, as the store's own ledger beside the save has it, and not yet taken by the game.
+  std::vector<QString> unconsumed_orders;
+  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month, credited_orders,
+                unconsumed_orders)
 };
 
 }  // namespace korvel

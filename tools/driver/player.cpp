@@ -120,6 +120,8 @@ void Player::Until(const QString& goal, const std::function<bool()>& reached,
     if (reached()) return;
     if (IsOn("MessageMenu")) {
       TapAny({"OnCancelClick", "OnOkClick"});
+    } else if (IsOn("ShopMenu")) {  // Looked at, and left: this player buys nothing.
+      driver_.Back();
     } else if (act) {
       act();
     }

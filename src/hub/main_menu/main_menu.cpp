@@ -26,6 +26,7 @@
 #include "online/online_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
 #include "rewards/shop/offers/special_offer_manager.h"
+#include "rewards/shop/shop.h"
 #include "rewards/wheel/gifts/gift_menu.h"
 
 namespace korvel {
@@ -50,6 +51,7 @@ void MainMenu::OnCreate() {
   CloudHandler::Instance->OnOpened.Add(this, [this] {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();
   });
+  OnShopDiscountBadgeChange(this, [this](bool shown) { DiscountBadge->setVisible(shown); });
 }
 
 void MainMenu::OnEnable() {
@@ -58,6 +60,7 @@ void MainMenu::OnEnable() {
   Invoke(kBoardPreparationDelay, [] { PrepareBoard(); });
   OfferwallManager::Instance->OnMissionsChanged.Add(this, &MainMenu::RefreshOfferwallNotification);
   RefreshOfferwallNotification();
+  DiscountBadge->setVisible(ShopDiscountBadgeShown());
 }
 
 void MainMenu::OnDisable() {

@@ -4,20 +4,35 @@
 #include "core/time/unix_time.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
+#include "rewards/shop/discount_manager.h"
 #include "rewards/shop/hats/point_manager.h"
 #include "rewards/shop/offers/new_special_offer_class.h"
 #include "rewards/shop/offers/special_offer_manager.h"
 #include "rewards/shop/prompts/start_level_alarm_manager.h"
+#include "rewards/shop/purchase/shop_purchase.h"
 #include "rewards/shop/shop_menu.h"
 
 namespace korvel {
 
 void ShowShop(bool gems) { ShopMenu::ShowShopMenu(gems); }
 
-void StartPurchase(const QString& /*sku*/, PurchaseTypeEnum /*type*/) {}
+void StartPurchase(const QString& sku, PurchaseTypeEnum type) {
+  ShopPurchase::StartPurchase(sku, type);
+}
 
-void StartPurchase(const QString& /*sku*/, PurchaseTypeEnum /*type*/,
-                   std::vector<CheckPurchaseResponseCurrenciesClass> /*currencies*/) {}
+void StartPurchase(const QString& sku, PurchaseTypeEnum type,
+                   std::vector<CheckPurchaseResponseCurrenciesClass> currencies) {
+  ShopPurchase::StartPurchase(sku, type, std::move(currencies));
+}
+
+bool ShopDiscountBadgeShown() {
+  return DiscountManager::Instance && DiscountManager::Instance->CoinBadgeShown();
+}
+
+void OnShopDiscountBadgeChange(QObject* owner, std::function<void(bool)> show) {
+  if (DiscountManager::Instance)
+    DiscountManager::Instance->OnCoinBadgeChange.Add(owner, std::move(show));
+}
 
 Event<QString>& OnPurchaseFinishCallback() {
   struct PurchaseEvents {

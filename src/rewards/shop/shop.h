@@ -33,6 +33,11 @@ void StartPurchase(const QString& sku, PurchaseTypeEnum type,
 // Raised with the sku once a purchase of it has been paid and credited.
 Event<QString>& OnPurchaseFinishCallback();
 
+// Whether the main menu's shop button wears its discount badge: while coin packs are on sale.
+bool ShopDiscountBadgeShown();
+// `show` hears each change of it while `owner` lives.
+void OnShopDiscountBadgeChange(QObject* owner, std::function<void(bool)> show);
+
 // The registered player's special offer, when one runs.
 void ShowSpecialOffer();
 
