@@ -170,9 +170,11 @@ void SpecialOfferManager::ShowSpecialOffer(const Action& on_close) {
 void SpecialOfferManager::OnOfferPicked(bool ok) {
   if (!ok || !OfferProfile.OfferExist()) return;
   const NewSpecialOfferClass offer = *OfferProfile.Offer;
-  OfferMenu::Instance->CloseMenu();
-  StartPurchase(offer.sku, PurchaseTypeEnum::SpecialOffer, offer.currencies);
   AnalyticsManager::DesignEvent(Format("msg:sp:{0}:{1}:click", offer.item_id, offer.id));
+  // The store's sheet comes once the popup is gone.
+  OfferMenu::Instance->CloseMenu([sku = offer.sku, currencies = offer.currencies] {
+    StartPurchase(sku, PurchaseTypeEnum::SpecialOffer, currencies);
+  });
 }
 
 void SpecialOfferManager::OnPurchaseFinish(const QString& sku) {

@@ -19,7 +19,6 @@ using testing::IsEmpty;
 
 // The stand-in's own start replies, with their special offers.
 constexpr char kServersOffers[] = R"({"msg":[]})";
-constexpr char kWelcomeSku[] = "korvel_coin_spo_24900t";
 
 struct Reminder {
   QString text;
@@ -106,20 +105,23 @@ TEST_F(SpecialOfferScenario, ANewAccountsOfferShowsAtTheNextStartRemindsAndEndsW
   EXPECT_TRUE(MainMenu::Get().SpecialOfferBtn->TimerLabel->Text().startsWith(" 47:59:5"));
   Shot("main_menu_special_offer");
 
-  Tap("OnPointerClick");
-  WaitForMenu("OfferMenu");
-  Tap("OnOkClick");
-  Wait(1);
-  EXPECT_EQ(Now().menu, "MainMenu");
-  EXPECT_THAT(analytics->design_events, Contains("msg:sp:welcome_2500:0:click"));
   OnPurchaseFinishCallback().Raise("korvel_coin_ono_19900t_1");
   Wait(1.1);
   EXPECT_TRUE(ButtonShown()) << "Only the special offer's purchase ends it";
 
-  OnPurchaseFinishCallback().Raise(kWelcomeSku);
+  Tap("OnPointerClick");
+  WaitForMenu("OfferMenu");
+  Tap("OnOkClick");
+  Tap("PayOk");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " 2500");
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, kStartingCoins + 2500);
+  EXPECT_THAT(analytics->design_events, Contains("msg:sp:welcome_2500:0:click"));
   Wait(1.1);
   EXPECT_FALSE(ButtonShown());
   EXPECT_FALSE(Saved().OfferExist());
+  Tap("OnOkClick");
+  WaitForMenu("MainMenu");
 
   // The server lists it still, for the time it has left, but it has ended here.
   StartWith(kServersOffers);

@@ -29,6 +29,15 @@ class LevelPrompts : public MapTest {
   static int Coins() { return CurrentProfile().Wallet.Coin; }
   static const RateLogClass& Log() { return CurrentProfile().RateLog; }
   static QString Drawn(const QString& text) { return DrawnText(Fa::faConvert(text)); }
+  // The lines of the pack at that position of the catalogue in use.
+  static std::vector<QString> PackLines(int position) {
+    const StoreItemClass& pack = StoreCatalogRepository::catalog().oneTimeOffer.at(position);
+    return {Drawn("بسته " + QString::number(pack.value) + " سکه"),
+            Drawn("فقط " + QString::number(pack.price) + " تومان")};
+  }
+  static int PackCoins(int position) {
+    return StoreCatalogRepository::catalog().oneTimeOffer.at(position).value;
+  }
 };
 
 TEST_F(LevelPrompts, TheRatingIsAskedOnceAndPaidOnTheReturnFromTheStore) {
@@ -84,16 +93,18 @@ TEST_F(LevelPrompts, WithoutAStorePageOrWithACancelTheLevelStartsUnpaid) {
 TEST_F(LevelPrompts, APackIsOfferedOnceAndItsLevelStartsOnceItIsBoughtOrDeclined) {
   PressLevel(4, 14);
   EXPECT_EQ(Now().menu, "OfferMenu");
-  EXPECT_THAT(Now().texts, Contains(Drawn("بسته 1250 سکه")));
-  EXPECT_THAT(Now().texts, Contains(Drawn("فقط 19900 تومان")));
+  EXPECT_THAT(Now().texts, testing::IsSupersetOf(PackLines(0)));
   Shot("one_time_pack");
-  Tap("OnOkClick");
-  Wait(1);
-  EXPECT_EQ(Now().menu, "OfferMenu");  // Until the purchase is through.
   OnPurchaseFinishCallback().Raise("korvel_coin_ono_29900t_1");
   Wait(1);
   EXPECT_EQ(Now().menu, "OfferMenu") << "Another pack's purchase";
-  OnPurchaseFinishCallback().Raise("korvel_coin_ono_19900t_1");
+  Tap("OnOkClick");
+  Tap("PayOk");
+  WaitForMenu("MessageMenu");
+  const int bought = PackCoins(0);
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " " + QString::number(bought));
+  EXPECT_EQ(Coins(), kStartingCoins + bought);
+  Tap("OnOkClick");
   WaitForMenu("LevelManager");
   const int depth_after_the_pack = MenuManager::Instance->Depth();
 
@@ -102,9 +113,14 @@ TEST_F(LevelPrompts, APackIsOfferedOnceAndItsLevelStartsOnceItIsBoughtOrDeclined
   EXPECT_EQ(MenuManager::Instance->Depth(), depth_after_the_pack) << "The popup lies under it";
 
   PressLevel(6, 4);
-  EXPECT_THAT(Now().texts, Contains(Drawn("بسته 1850 سکه")));
+  EXPECT_THAT(Now().texts, testing::IsSupersetOf(PackLines(1)));
+  Tap("OnOkClick");
+  Tap("PayCancel");
+  Wait(1);
+  EXPECT_EQ(Now().menu, "OfferMenu");
   Play("back");
   WaitForMenu("LevelManager");
+  EXPECT_EQ(Coins(), kStartingCoins + bought);
 }
 
 TEST_F(LevelPrompts, OnlyTheFrontierAsksAndOnlyAPackThatTheCatalogueHoldsIsOffered) {
@@ -116,6 +132,7 @@ TEST_F(LevelPrompts, OnlyTheFrontierAsksAndOnlyAPackThatTheCatalogueHoldsIsOffer
   WaitForMenu("LevelManager");
   EXPECT_THAT(Log().RateShowPromtLog, IsEmpty());
 
+  // A damaged cached catalogue gives way to a sound one.
   const auto with_packs = [](StoreItems packs) {
     return [packs](Profile&) {
       StoreCatalogClass catalog;
@@ -138,9 +155,13 @@ TEST_F(LevelPrompts, OnlyTheFrontierAsksAndOnlyAPackThatTheCatalogueHoldsIsOffer
     UseDevice(name);
     GivenProfile(with_packs(packs));
     PressLevel(4, 14);
-    EXPECT_EQ(Now().menu, "LevelManager");
-    EXPECT_THAT(Log().RateShowPromtLog, IsEmpty());
+    EXPECT_EQ(Now().menu, "OfferMenu");
+    EXPECT_THAT(Now().texts, testing::IsSupersetOf(PackLines(0)));
+    EXPECT_GT(PackCoins(0), 0);
   }
+  EXPECT_FALSE(OneTimeOfferPackClass().Configure({.sku = "a", .price = 0, .value = 10}));
+  EXPECT_FALSE(OneTimeOfferPackClass().Configure({.sku = " ", .price = 10, .value = 10}));
+  EXPECT_FALSE(OneTimeOfferPackClass().Configure({.sku = "a", .price = 10, .value = 0}));
 }
 
 TEST_F(LevelPrompts, ThePromptsOfPassedLevelsAreForgottenAtTheNextStart) {
