@@ -390,6 +390,7 @@ class ShopKillTest : public KillingTest {
   }
 
   QString NextMove(const DriverReport& screen, const SavedGame&) const override {
+    if (screen.menu == "OfferMenu") return "back";  // The new account's offer is not the errand.
     const QStringList wanted = {"PayOk", "OnOkClick", "PurchaseBtn#1", "ShopBtn"};
     const auto button = std::ranges::find_first_of(wanted, screen.buttons);
     return button == wanted.end() ? "wait 0.5" : "tap " + *button;

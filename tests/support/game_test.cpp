@@ -19,7 +19,8 @@ namespace korvel {
 namespace {
 
 constexpr int kPatienceFrames = 60 * 70;  // Longer than the longest time-out of a request.
-constexpr char kNoMessages[] = R"({"msg":[]})";
+// Neither messages nor a special offer, which would stand before the main menu of a later start.
+constexpr char kNoMessages[] = R"({"msg":[],"so":[],"ui":{"offers":null}})";
 constexpr double kWheelTaken = 32'503'680'000;  // The end of a day in the year 3000.
 
 QMutex warnings_mutex;

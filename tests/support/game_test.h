@@ -79,7 +79,8 @@ class GameTest : public testing::Test {
   void Shot(const QString& name);
 
   SessionOptions options;
-  // Runs at each start, before the scene loads. The stand-in sends no messages unless this asks.
+  // Runs at each start, before the scene loads. The stand-in sends no messages and no special offer
+  // unless this asks.
   std::function<void(Platform&, standin::StandIn*)> before_scene;
   std::unique_ptr<Driver> driver;
   RecordingAnalytics* analytics = nullptr;  // Of the current run.

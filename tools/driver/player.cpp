@@ -40,7 +40,8 @@ QStringList Player::WayToCurrentLevel() {
           "NextMapBtn",
           "PlayGameBtn",
           "NewAccount",
-          "OnRejectClick"};
+          "OnRejectClick",
+          "OnCancelClick"};  // A prompt before the level: no rating, no pack.
 }
 
 void Player::OpenCurrentLevel() {

@@ -25,6 +25,7 @@
 #include "modes/crossword/crossword.h"
 #include "online/online_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
+#include "rewards/shop/offers/special_offer_manager.h"
 #include "rewards/shop/shop.h"
 #include "rewards/wheel/gifts/gift_menu.h"
 
@@ -45,6 +46,7 @@ void MainMenu::NoCloudBackFromGameToMainMenu() {
 }
 
 void MainMenu::OnCreate() {
+  SpecialOfferManager::Instance->SetMainMenuTimerBtn(SpecialOfferBtn);
   MessageManager::Instance->CheckStartRequestState();
   CloudHandler::Instance->OnOpened.Add(this, [this] {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();

@@ -51,6 +51,10 @@ bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_num
                                                       start_level);
 }
 
+void StartRateIntent(const QString& start_from) {
+  StartLevelAlarmManager::Instance->StartRateIntent(/*alarm_by_msg_system=*/false, start_from, {});
+}
+
 PointClass PlayerCurrentPoint() { return PointManager::Instance->PLayerCurentPoint(); }
 
 int PlayerLastScore() { return PointManager::Instance->GetLastScore(); }

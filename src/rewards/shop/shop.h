@@ -49,6 +49,10 @@ void AddWelcomeOffer(const OldSpecialOfferClass& from);
 bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_number,
                            const std::function<void()>& start_level);
 
+// Opens the game's page in the store, to rate it; the first return from there pays the rating's
+// coins, once for good. `start_from` names the button, for analytics.
+void StartRateIntent(const QString& start_from);
+
 // The player's level, worn as a hat.
 struct PointClass {
   Sprite Hat;

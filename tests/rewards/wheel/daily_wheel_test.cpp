@@ -41,7 +41,8 @@ class DailyWheelTest : public GameTest {
 
   // From the next start on, the start reply has these members too.
   void GivenStartReply(const QString& members) {
-    before_scene = [patch = "{\"msg\":[]," + members.toStdString() + '}'](
+    before_scene = [patch =
+                        R"({"msg":[],"so":[],"ui":{"offers":null},)" + members.toStdString() + '}'](
                        Platform&, standin::StandIn* stand_in) { stand_in->PatchStartReply(patch); };
   }
 
@@ -287,7 +288,8 @@ TEST_F(DailyWheelTest, WithoutTheServersTimeThePhonesTehranDayCounts) {
   GivenWheelDue(kEndOfThatDay - kDay);
   const auto phone_at = [this](const QDateTime& utc) {
     before_scene = [utc](Platform&, standin::StandIn* stand_in) {
-      stand_in->PatchStartReply(R"({"msg":[], "ts":null, "tehran_day_end":null})");
+      stand_in->PatchStartReply(
+          R"({"msg":[], "so":[], "ui":{"offers":null}, "ts":null, "tehran_day_end":null})");
       Runtime::Get().Clock().SetUtcNow(utc);
     };
   };
