@@ -71,6 +71,12 @@ Game.Linker {
     Game.AdBannerManager { id: adBannerManager }
     Game.SpecialOfferManager { id: specialOfferManager }
     Game.StartLevelAlarmManager { id: startLevelAlarmManager }
+    Game.DiscountManager {
+        id: discountHandler
+        coinDiscountTimer: Game.NewTimerHandler { parent: discountHandler }
+        gemDiscountTimer: Game.NewTimerHandler { parent: discountHandler }
+    }
+    Game.PurchaseDelivery {}
     Game.PointManager { id: pointManager; levelUpSeasons: [0, 2, 4, 6] }
 
     Game.UtcTimeHelper {}

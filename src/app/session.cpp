@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_ad_network.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_apps.h"
+#include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_push.h"
@@ -38,6 +39,9 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
                                 .answer = DesktopAdNetwork::AnswerOf(settings.AdNetworkAnswer)
                                               .value_or(DesktopAdNetwork::Answer::kFilled),
                                 .sheet_template = "AdSheet"});
+  const QString& data_dir = Runtime::Get().DataDir();
+  platform.billing = std::make_unique<DesktopBilling>(
+      "PaymentSheet", data_dir.isEmpty() ? QString() : data_dir + "/billing.db");
 }
 
 }  // namespace

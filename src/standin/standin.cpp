@@ -6,6 +6,7 @@
 #include "standin/account/account_server.h"
 #include "standin/ads/ad_server.h"
 #include "standin/catalogue/catalogue_server.h"
+#include "standin/clock.h"
 #include "standin/game/game_server.h"
 #include "standin/http/faults.h"
 #include "standin/http/listener.h"
@@ -185,6 +186,11 @@ void StandIn::AddGiftCode(const std::string& code, int coins, const std::string&
                           const std::string& app_version) {
   servers_->database.Transact(
       [&] { servers_->account.gifts.Add(code, coins, message, app_version); });
+}
+
+void StandIn::SetDiscount(int percent, std::chrono::seconds lasting) {
+  servers_->database.Transact(
+      [&] { servers_->catalogue.SetDiscount(percent, UtcNow() + lasting.count()); });
 }
 
 void StandIn::SetCatalogue(const std::string& json) {

@@ -121,6 +121,9 @@ class StandIn {
   // The catalogue reply as a JSON object. Its StoreVersion becomes the version that the start reply
   // requires, and Timestamp is the current time unless given.
   void SetCatalogue(const std::string& json);
+  // Puts every coin and gem pack of the catalogue on sale at `percent` off for `lasting` from now,
+  // as a new version of it; 0 takes the sale off.
+  void SetDiscount(int percent, std::chrono::seconds lasting);
   // The day of the daily challenge, as a JSON object, for every later request; "" for the day of
   // the clock.
   void SetDailyChallenge(const std::string& json);

@@ -33,11 +33,12 @@ class VideoScenario : public MapTest {
                                       .answer = Answer::kFilled,
                                       .sheet_template = "AdSheet"});
       }
-      server->PatchStartReply(QString(R"({"msg": [], "ads": {"stg": {"vid": {"el":
+      server->PatchStartReply(
+          QString(R"({"msg": [], "so": [], "ui": {"offers": null}, "ads": {"stg": {"vid": {"el":
           {"st": 1, "cnt": %1, "tf": %2, "id": "MzU="}}}}})")
-                                  .arg(videos)
-                                  .arg(lock_seconds)
-                                  .toStdString());
+              .arg(videos)
+              .arg(lock_seconds)
+              .toStdString());
     };
   }
 
@@ -47,8 +48,8 @@ class VideoScenario : public MapTest {
 
   // From the level select to the victory panel, ready to continue.
   void Win(int level) {
-    Tap("CallBtn#" + QString::number(level));
-    Wait(2);
+    CallLevel(level);
+    Wait(1.5);
     for (const QString& word : Now().words) Play("wait 1; swipe " + word);
     WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
   }
@@ -66,7 +67,7 @@ class VideoScenario : public MapTest {
     GivenProfile([](Profile& profile) {
       profile.Game.SeasonId = profile.Game.LastSeenSeasonId = kSeason;
       profile.Game.LevelId = 0;
-      profile.Gift = {};
+      profile.Gift = {.LastDailyRewardTimestamp = profile.Gift.LastDailyRewardTimestamp};
     });
     Start();
     Tap("PlayGameBtn");
@@ -239,7 +240,8 @@ TEST_F(VideoScenario, EveryAnswerOfTheAdNetworkLeadsOn) {
 // that comes after its request has given up is dropped, even while a newer request waits.
 TEST_F(VideoScenario, AnAnswerTooLateIsDroppedEvenWhileANewerRequestWaits) {
   before_scene = [](Platform&, standin::StandIn* server) {
-    server->PatchStartReply(R"({"msg": [], "ads": {"adVT": -3}})");
+    server->PatchStartReply(
+        R"({"msg": [], "so": [], "ui": {"offers": null}, "ads": {"adVT": -3}})");
   };
   Answering(Answer::kLateAnswer);
   OpenFirstLevel();

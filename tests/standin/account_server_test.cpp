@@ -53,6 +53,27 @@ TEST_F(StandInTest, StartRequestRegistersADeviceAndKnowsItAfterARestart) {
   EXPECT_EQ(again["is_new"], false);
 }
 
+TEST_F(StandInTest, ANewAccountsOfferComesWithItAndIsListedForItAlone) {
+  const Json first = Register("app/init", "phone").json;
+  const Json& offer = first["ui"]["offers"];
+  EXPECT_EQ(offer["et"], 2 * 24 * 3600);
+  EXPECT_THAT(offer["sku"].get<std::string>(), HasSubstr("_spo_"));
+  EXPECT_GT(offer["cc"].get<int>(), 0);
+  EXPECT_EQ(first["so"], Json::array());
+
+  Restart();
+  const Json listed = Start(first["ui"]["token"]).json["so"];
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0]["id"], offer["id"]);
+  EXPECT_LE(listed[0]["et"].get<int>(), offer["et"].get<int>());
+  EXPECT_GT(listed[0]["et"].get<int>(), offer["et"].get<int>() - 60);
+
+  Query(options_.data_dir / "standin.db", "UPDATE welcome_offers SET given_at = given_at - 172800");
+  EXPECT_EQ(Start(first["ui"]["token"]).json["so"], Json::array());
+  const Json other = Register("app/init", "tablet").json;
+  EXPECT_EQ(Start(other["ui"]["token"]).json["so"].size(), 1);
+}
+
 TEST_F(StandInTest, WrongProofsAreRefusedWithoutLoggingThePlayerOut) {
   const std::string token = NewPlayer("phone")["token"];
   const Pairs unproven = {{"device_id", "other"}, {"os_type", "0"}, {"hash", Proof("other0")}};

@@ -184,9 +184,7 @@ QString Driver::Perform(const QString& command, const QString& argument) {
     Wait(number);
     return {};
   }
-  // A game that pauses itself for a sheet of the phone's own, such as an ad, still has a screen
-  // under the finger.
-  if (paused_) return "the game is paused";
+  if (away_) return "the game is paused";
   if (command == "tap") return Tap(argument);
   if (command == "type") return Type(argument.section(' ', 0, 0), argument.section(' ', 1));
   if (command == "swipe") return Swipe(argument);
@@ -280,7 +278,7 @@ void Driver::Back() {
 }
 
 void Driver::SetPaused(bool paused) {
-  paused_ = paused;
+  away_ = paused;
   Clock().SetPaused(paused);
 }
 

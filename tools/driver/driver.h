@@ -72,7 +72,9 @@ class Driver : public QObject {
 
   Session session_;
   bool drawing_ = false;
-  bool paused_ = false;  // By the player, who has left the game.
+  // The player has left the game. A sheet of the phone's own, such as the store's or an ad's,
+  // also pauses the game, but stays under the finger.
+  bool away_ = false;
 };
 
 }  // namespace korvel

@@ -21,6 +21,7 @@
 #include "rewards/ads/video_ads_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
 #include "rewards/offerwall/offerwall_start_section.h"
+#include "rewards/shop/offers/offers_start_section.h"
 #include "rewards/shop/offers/special_offer_manager.h"
 #include "rewards/wheel/daily/daily_reward_helper.h"
 #include "rewards/wheel/gifts/gift_menu.h"
@@ -153,7 +154,9 @@ void NetworkManager::ApplyAccount(const StartReqClass& result) {
   if (account.invite_coin_gifts != 0) TakeInviteGifts(account);
   InitUserServices(result);
   if (ProfileAPI::RegisterByInviter() == 0) {
-    SpecialOfferManager::Instance->StartOfferService(result.ts);
+    SpecialOfferManager& offers = *SpecialOfferManager::Instance;
+    offers.AddServerOffers(result.ts, result.Section<OffersStartSection>().so);
+    offers.StartOfferService(result.ts);
   }
   LearnInvitationCode(account.invitation_code);
 }

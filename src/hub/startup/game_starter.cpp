@@ -25,6 +25,7 @@ void ServeTheHub() {
   hub.check_start_requests = [] { MessageManager::Instance->CheckStartRequestState(); };
   hub.start_game = [] { GameStarter::Instance->StartGame(); };
   hub.start_request_running = [] { return NetworkManager::Instance->StartRequestIsRunning; };
+  hub.start_reply_arrived = [] { return NetworkManager::Instance->StartRequestRecived; };
   hub.join_start_request = [](bool show_loading, QObject* owner, HubServices::StartWaiter done) {
     return NetworkManager::Instance->JoinOncePerOwner(
         show_loading, owner, [done](const StartReply& reply) {
@@ -33,6 +34,10 @@ void ServeTheHub() {
   };
   hub.add_gift_message = [](int coins, const QString& shaped_message) {
     MessageManager::Instance->AddGiftMessage(coins, shaped_message);
+  };
+  hub.add_popup_message = [](const MsgClass& message) {
+    MessageManager::Instance->AddNewMessage(message);
+    MessageManager::Instance->CheckAndShow();
   };
   hub.check_store_version = [](int store_version, double timestamp,
                                std::function<void(bool)> done) {

@@ -37,7 +37,9 @@ TEST_F(AdsConfigurationTest, ASectionTheGameCannotUseIsReportedAndSpoilsNothingE
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ads);
-    server.PatchStartReply(QString(R"({"msg": [], "ads": %1})").arg(c.ads).toStdString());
+    server.PatchStartReply(QString(R"({"msg": [], "so": [], "ui": {"offers": null}, "ads": %1})")
+                               .arg(c.ads)
+                               .toStdString());
     server.RecordRequests();
     Start();
     EXPECT_EQ(Now().menu, "MainMenu");
