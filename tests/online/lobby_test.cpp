@@ -196,8 +196,10 @@ TEST_F(LobbyTest, ARowShowsWhoseTurnItIsAndOnlyTheScoresThePlayerMaySee) {
   match.players[1].avatar_id = "99";  // Names no avatar.
   match.rounds_logs = {Round(12, 8), Round({}, 20)};
   match.current_round_id = 1;
+  match.event_info = {.title = "side", .description = "جام نوروز"};
   Deliver(match);
   MatchInfo waiting = Running("r2");
+  waiting.event_info = {.title = kMainEvent, .description = "رقابت اصلی"};
   waiting.waiting_mode = true;
   waiting.players.pop_back();
   Deliver(waiting);
@@ -210,13 +212,24 @@ TEST_F(LobbyTest, ARowShowsWhoseTurnItIsAndOnlyTheScoresThePlayerMaySee) {
   EXPECT_EQ(mine.OpponentNickname->Text(), Fa::faConvert("سارا"));
   EXPECT_EQ(mine.OpponentLevel->Text(), "7");
   EXPECT_EQ(mine.OpponentAvatar->Source(), "online/avatar_0");
+  EXPECT_TRUE(mine.EventTitle->isVisible());  // Not the main event.
+  EXPECT_EQ(mine.EventTitleLabel->Text(), Fa::faConvert("جام نوروز"));
 
-  const MatchSlot& unknown = *Slots().CurrentMatchSlots.at(0);
-  EXPECT_EQ(unknown.FrameSlot->Source(), "online/slot_opponent_turn");
-  EXPECT_EQ(unknown.OpponentNickname->Text(), Text(Texts::Online_Unknown));
-  EXPECT_EQ(unknown.OpponentAvatar->Source(), "online/avatar_unknown");
-  EXPECT_EQ(unknown.OpponentLevel->Text(), "");
+  const auto expect_unknown = [](const MatchSlot& row) {
+    EXPECT_EQ(row.RoomId, "r2");
+    EXPECT_EQ(row.FrameSlot->Source(), "online/slot_opponent_turn");
+    EXPECT_EQ(row.OpponentNickname->Text(), Text(Texts::Online_Unknown));
+    EXPECT_EQ(row.OpponentAvatar->Source(), "online/avatar_unknown");
+    EXPECT_EQ(row.OpponentLevel->Text(), "");
+    EXPECT_FALSE(row.EventTitle->isVisible());
+  };
+  expect_unknown(*Slots().CurrentMatchSlots.at(0));
   Shot("online_home");
+
+  // A match that names no opponent, though it waits for none, shows one unknown as well.
+  waiting.waiting_mode = false;
+  Deliver(waiting);
+  expect_unknown(*Slots().CurrentMatchSlots.at(0));
 }
 
 TEST_F(LobbyTest, FindMatchOpensTheChoicesOnlyWithinTheLimitsOfTheServer) {
