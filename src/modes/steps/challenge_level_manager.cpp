@@ -64,7 +64,6 @@ void ChallengeLevelManager::Start(LevelManager& board) {
   // What the saved log holds that this step cannot have is left out.
   CurDay() = RestorableStepLog(CurDay(), words);
   LoadLog();
-  LoadHintLog();
   board.SetActiveNativeBannerHolder(IsDC);
 }
 
@@ -269,28 +268,24 @@ void ChallengeLevelManager::SaveHintLog(std::vector<DCHintWordLogClass>& hint_lo
 }
 
 void ChallengeLevelManager::LoadLog() {
-  const std::vector<int>& log = CurDay().Log;
-  if (log.empty()) return;
+  const DCCurDayLogClass& day = CurDay();
+  for (const int id : day.Log) AddPoint(static_cast<int>(Board().CurDesign.Words[id].size()));
+  RestoreWords(day.Log, day.HintLog.Log);
+}
+
+void ChallengeLevelManager::RestoreWords(const std::vector<int>& found_word_log,
+                                         const std::vector<DCHintWordLogClass>& hint_log) {
+  if (found_word_log.empty() && hint_log.empty()) return;
   LevelManager& board = Board();
-  View()->StartingHelp->Hide();
-  for (const int id : log) {
-    board.FoundWords.push_back(board.CurDesign.Words[id]);
-    AddPoint(static_cast<int>(board.CurDesign.Words[id].size()));
-  }
+  HideLegend();
+  for (const int id : found_word_log) board.FoundWords.push_back(board.CurDesign.Words[id]);
   UpdatePattern();
-  for (const int id : log) {
+  for (const int id : found_word_log) {
     if (const TileRow* row = RowOf(board.CurDesign.Words[id])) {
       AddNewWordToTile(board.LabelAnswerWords[id], *row);
     }
   }
-}
-
-void ChallengeLevelManager::LoadHintLog() {
-  const std::vector<DCHintWordLogClass>& log = CurDay().HintLog.Log;
-  if (log.empty()) return;
-  LevelManager& board = Board();
-  View()->StartingHelp->Hide();
-  for (const DCHintWordLogClass& hint : log) {
+  for (const DCHintWordLogClass& hint : hint_log) {
     const QString& word = board.CurDesign.Words[hint.WordId];
     if (std::ranges::count(board.FoundWords, word) > 0) continue;
     AddHintWordToPattern(word, hint.WordId, /*update_ui=*/false);
@@ -304,11 +299,22 @@ void ChallengeLevelManager::LoadHintLog() {
   }
 }
 
+void ChallengeLevelManager::ShowLegend(int max_length, int base_length, const PointsTable& points) {
+  StepBoardView& view = *View();
+  view.SetActive(true);
+  view.DCsection->setVisible(false);
+  view.StartingHelp->Show(max_length, base_length, points);
+}
+
+void ChallengeLevelManager::HideLegend() {
+  if (view_) view_->StartingHelp->Hide();
+}
+
 void ChallengeLevelManager::ClearStep() {
   CurPoint = SafeInt(0);
   CurColCount = 0;
   HintedWordsIds.clear();
-  if (view_) view_->StartingHelp->Hide();
+  HideLegend();
 }
 
 }  // namespace korvel

@@ -49,6 +49,14 @@ class ChallengeLevelManager : public Unique<ChallengeLevelManager>, public Board
   void SaveHintLog(std::vector<DCHintWordLogClass>& hint_log, const std::function<void()>& save,
                    bool save_word);
   void AddNewWordToTile(const QString& word, const TileRow& tiles);
+  // Puts found words and hinted letters back on the board: the pattern with their rows, the found
+  // words' letters and the hinted ones. Both logs must hold only indices of the design's words.
+  void RestoreWords(const std::vector<int>& found_word_log,
+                    const std::vector<DCHintWordLogClass>& hint_log);
+  // The scoring legend over the empty answer frame, for a mode that borrows this board's judge
+  // without playing a step. ClearStep hides it.
+  void ShowLegend(int max_length, int base_length, const PointsTable& points);
+  void HideLegend();
   void AddPoint(int word_length);
   void CheckFinishStep();
   void ClearStep();
@@ -80,7 +88,6 @@ class ChallengeLevelManager : public Unique<ChallengeLevelManager>, public Board
   void UpdatePattern();
   TileRow* RowOf(const QString& design_word);
   void LoadLog();
-  void LoadHintLog();
   void ShowPoints();
   void OnStepFinish();
   StepBoardView* View();

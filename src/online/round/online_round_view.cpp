@@ -1,0 +1,70 @@
+#include "online/round/online_round_view.h"
+
+#include "core/sound/sound_manager.h"
+#include "core/time/countdown_text.h"
+#include "engine/animation/tween.h"
+#include "online/round/online_level_manager_new.h"
+
+namespace korvel {
+namespace {
+
+constexpr double kPulseHalf = 0.18;  // Seconds to grow and turn red, and as many back.
+constexpr double kPulseRest = 0.4;
+constexpr double kPulseScale = 1.1;
+const QColor kAtLimit(255, 0, 0);
+
+}  // namespace
+
+void OnlineRoundView::OnCreate() {
+  HintCountDefaultColor = HintCount->property("color").value<QColor>();
+}
+
+void OnlineRoundView::ShowPoints(int found, int total) {
+  PointBarLabel->SetText(QString("%1/%2").arg(found).arg(total));
+  PointBar->SetProgress(found, total);
+}
+
+void OnlineRoundView::ShowHints(int left, int price, bool at_limit) {
+  HintCount->SetText(QString::number(left));
+  HintCount->SetColor(at_limit ? kAtLimit : HintCountDefaultColor);
+  HintPrice->SetText(QString::number(price));
+}
+
+void OnlineRoundView::ShowTime() {
+  ClockLabel->SetText(CountdownText(TimerMode::TwoPart, RoundTimer->LabelInfo()));
+}
+
+void OnlineRoundView::StartPulse() {
+  StopPulse();
+  Start(Pulse());
+}
+
+void OnlineRoundView::StopPulse() {
+  StopRoutines();
+  Tween::KillTarget(ClockIcon);
+  Tween::KillTarget(ClockAlarm);
+  ClockIcon->setScale(1);
+  ClockAlarm->setOpacity(0);
+}
+
+Routine OnlineRoundView::Pulse() {
+  while (true) {
+    ++pulses_;
+    Tween::Scale(ClockIcon, kPulseScale, kPulseHalf);
+    Tween::Fade(ClockAlarm, 1, kPulseHalf);
+    co_await Seconds(kPulseHalf);
+    Tween::Scale(ClockIcon, 1, kPulseHalf);
+    Tween::Fade(ClockAlarm, 0, kPulseHalf);
+    co_await Seconds(kPulseHalf);
+    PlayEffect(SoundEnum::Score);
+    co_await Seconds(kPulseRest);
+  }
+}
+
+void OnlineRoundView::OnHintClick() {
+  if (OnlineLevelManagerNew* round = OnlineLevelManagerNew::Instance) round->OnHintClick();
+}
+
+}  // namespace korvel
+
+#include "moc_online_round_view.cpp"
