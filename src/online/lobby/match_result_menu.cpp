@@ -358,7 +358,8 @@ void MatchResultMenu::StartCheck(const MatchInfo& match) {
   }
   if (player->round_started) {  // Started before, as when the game closed during the round.
     HideLoading();
-    return OnlineLevelManagerNew::Instance->PrepareRound(match);
+    OnlineLevelManagerNew::Instance->PrepareRound(match);
+    return;
   }
   round_start_asks_ = 0;
   AskRoundStart();
