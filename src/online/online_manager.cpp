@@ -56,6 +56,11 @@ std::optional<LevelsMaxXp> GivenLevelInfo(const LevelsMaxXp& info) {
 }  // namespace
 
 void OnlineManager::OnCreate() {
+  for (int number = static_cast<int>(ProfilePicList.size());; ++number) {  // As many as are drawn.
+    Sprite avatar("online/avatar_" + QString::number(number));
+    if (!avatar.Exists()) break;
+    ProfilePicList.push_back(std::move(avatar));
+  }
   if (RoomEventListener* listener = RoomEventListener::Instance) {
     listener->OnUpdateCurrentMatch.Add(this, &OnlineManager::OnUpdateMatchIns);
     listener->OnReceiveMessage.Add(this, &OnlineManager::OnMessageReceive);
@@ -127,8 +132,10 @@ bool OnlineManager::CheckFreeSlotExist() const {
 }
 
 bool OnlineManager::CheckEventInfo() const {
-  if (OnlineInfo.active_events.empty()) ShowNotice(Texts::AnErrorOccurred);
-  return !OnlineInfo.active_events.empty();
+  if (!OnlineInfo.active_events.empty()) return true;
+  // Without an event there is nothing to play: the session ends with the dialog.
+  ShowNotice(Texts::AnErrorOccurred, [](bool) { OnlineMenu::ExitOnline(); });
+  return false;
 }
 
 bool OnlineManager::CheckIfMainEvent(const QString& title) {

@@ -60,7 +60,7 @@ class OnlineManager : public Unique<OnlineManager> {
   // The running rooms as literals of the lobby's filter, joined by ",".
   QString GetRoomsIds() const;
   bool CheckFreeSlotExist() const;
-  // Tells the player when there is no event to play in.
+  // Tells the player when there is no event to play in, and then leaves the online mode.
   bool CheckEventInfo() const;
   static bool CheckIfMainEvent(const QString& title);
   // The avatar picture of that number, if there is one.

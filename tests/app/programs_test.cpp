@@ -106,9 +106,10 @@ TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {
   EXPECT_EQ(outcome.exit_code, 0);
   const QStringList lines = outcome.out.trimmed().split('\n');
   ASSERT_EQ(lines.size(), 3);
-  EXPECT_THAT(lines[0].toStdString(),
-              testing::MatchesRegex(R"(\{"error":"","menu":"\w+","buttons":\[.+\],"fields":\[\],)"
-                                    R"("coins":280,"words":\[\],"found":\[\],"texts":\[.+\]\})"));
+  EXPECT_THAT(
+      lines[0].toStdString(),
+      testing::MatchesRegex(R"(\{"error":"","menu":"\w+","buttons":\[.+\],"fields":\[\],)"
+                            R"("coins":280,"gems":0,"words":\[\],"found":\[\],"texts":\[.+\]\})"));
   for (const QString& refused : lines.mid(1)) {
     EXPECT_NE(FromJson<DriverReport>(refused).value().error, "");
   }

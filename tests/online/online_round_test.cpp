@@ -212,7 +212,7 @@ TEST_F(OnlineRoundTest, WordsAreJudgedSavedAtOnceAndTheLastOneEndsTheRound) {
 
   // The panel's back key leads to the online home.
   Play("back");
-  WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the online home");
+  WaitForMenu("OnlineMenu");
 }
 
 TEST_F(OnlineRoundTest, TheClockPulsesInItsLastSecondsAndEndsARoundWithoutWords) {
@@ -415,12 +415,11 @@ TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
   Tap("OnOkClick");
   WaitUntil([] { return !RoomServiceController::Instance->Rejoining; }, "the rejoin");
   WaitForMenu("MessageMenu");
+  // Giving up on the room leaves the online mode; the round waits in the log for the next start.
   Tap("OnCancelClick");
-  WaitForMenu("LevelManager");
+  WaitForMenu("MainMenu");
   EXPECT_THAT(Raised(), IsEmpty());
   EXPECT_EQ(Saved().round_id, 1);
-  Play("back");
-  WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the online home");
 }
 
 TEST_F(OnlineRoundTest, ARoundLeftHalfPlayedComesBackWithItsWordsAndHints) {

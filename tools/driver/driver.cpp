@@ -17,6 +17,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
+#include "online/lobby/online_menu.h"
 
 namespace korvel {
 namespace {
@@ -65,6 +66,11 @@ std::vector<QString> NamesOf(const std::vector<Target>& targets) {
 std::optional<QPointF> PointOf(const std::vector<Target>& targets, const QString& name) {
   const auto found = std::ranges::find(targets, name, &Target::name);
   return found == targets.end() ? std::nullopt : std::optional(found->point);
+}
+
+int ShownGems() {
+  const OnlineMenu* home = OnlineMenu::Instance;
+  return home && home->GemLabel->isVisible() ? home->GemLabel->Text().toInt() : 0;
 }
 
 // A report asks the board only once it is made: asking would make it.
@@ -206,6 +212,7 @@ DriverReport Driver::Report() const {
           .coins = CoinsIngamePanel::Instance
                        ? CoinsIngamePanel::Instance->coinCount->Text().toInt()
                        : 0,
+          .gems = ShownGems(),
           .words = BoardIsOpen() ? Board().LabelAnswerWords : std::vector<QString>(),
           .found = FoundLabelWords(),
           .texts = top ? TextsOf(top) : std::vector<QString>()};

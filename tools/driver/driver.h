@@ -19,13 +19,14 @@ struct DriverReport {
   std::vector<QString> buttons;
   std::vector<QString> fields;
   int coins = 0;
+  int gems = 0;  // What the online home's gem label shows; 0 while it is not shown.
   std::vector<QString> words;
   std::vector<QString> found;
   // The labels of the top menu that can be seen, as drawn, in reading order: top to bottom, and
   // right to left along a line.
   std::vector<QString> texts;
 
-  KORVEL_RECORD(DriverReport, error, menu, buttons, fields, coins, words, found, texts)
+  KORVEL_RECORD(DriverReport, error, menu, buttons, fields, coins, gems, words, found, texts)
 };
 
 // `text`, already shaped, as a label draws it and the report gives it.

@@ -20,6 +20,7 @@ struct HubServices {
   using StartWaiter = std::function<void(const StartOutcome&)>;
 
   std::function<void()> show_main_menu;
+  std::function<bool()> main_menu_shown;
   // The main menu is on top: the messages that wait for the start may show now.
   std::function<void()> check_start_requests;
   // The first start's account questions are answered: check the version, then the main menu.

@@ -9,6 +9,7 @@ ButtonBase {
     property alias color: slab.color
     property alias icon: picture.source
     property string caption
+    property string captionId  // A text of the table, in place of a caption.
     readonly property alias picture: picture
 
     width: Theme.touchSize
@@ -30,8 +31,8 @@ ButtonBase {
         }
     }
     Loader {
-        active: button.caption !== ""
+        active: button.caption !== "" || button.captionId !== ""
         anchors { top: parent.bottom; topMargin: -10; horizontalCenter: parent.horizontalCenter }
-        sourceComponent: Badge { caption: button.caption; color: Theme.night }
+        sourceComponent: Badge { caption: button.caption; label.textId: button.captionId; color: Theme.night }
     }
 }

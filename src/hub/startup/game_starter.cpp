@@ -22,6 +22,7 @@ namespace {
 void ServeTheHub() {
   HubServices& hub = Hub();
   hub.show_main_menu = [] { MainMenu::NoCloudBackFromGameToMainMenu(); };
+  hub.main_menu_shown = [] { return MainMenu::Instance && MainMenu::Instance->IsActive(); };
   hub.check_start_requests = [] { MessageManager::Instance->CheckStartRequestState(); };
   hub.start_game = [] { GameStarter::Instance->StartGame(); };
   hub.start_request_running = [] { return NetworkManager::Instance->StartRequestIsRunning; };
