@@ -53,6 +53,12 @@ class LobbyTest : public OnlineTest {
     match.match_timer.EndTime = UtcTimeHelper::UtcTimestamp() + 5 * 3600 + 7 * 60;
     match.players[1].level = 4;
     match.players[1].avatar_id = "1";
+    match.event_info.room_config.match_config.rounds_config = {{60, 2}, {45, 2}, {30, 1}};
+    match.current_round_gameplay = {
+        .rule = {.min_word_length = 3, .max_word_length = 4, .words_points = {{3, 10}, {4, 20}}},
+        .words = {"نام", "ماه", "نامه", "مهر"},
+        .main_word = "نامهر",
+    };
     match.players[0].state = PlayerMatchState::CanPlay;
     match.players[1].state = PlayerMatchState::CanNotPlay;
     return match;
@@ -196,8 +202,10 @@ TEST_F(LobbyTest, ARowShowsWhoseTurnItIsAndOnlyTheScoresThePlayerMaySee) {
   match.players[1].avatar_id = "99";  // Names no avatar.
   match.rounds_logs = {Round(12, 8), Round({}, 20)};
   match.current_round_id = 1;
+  match.event_info = {.title = "side", .description = "جام نوروز"};
   Deliver(match);
   MatchInfo waiting = Running("r2");
+  waiting.event_info = {.title = kMainEvent, .description = "رقابت اصلی"};
   waiting.waiting_mode = true;
   waiting.players.pop_back();
   Deliver(waiting);
@@ -210,13 +218,24 @@ TEST_F(LobbyTest, ARowShowsWhoseTurnItIsAndOnlyTheScoresThePlayerMaySee) {
   EXPECT_EQ(mine.OpponentNickname->Text(), Fa::faConvert("سارا"));
   EXPECT_EQ(mine.OpponentLevel->Text(), "7");
   EXPECT_EQ(mine.OpponentAvatar->Source(), "online/avatar_0");
+  EXPECT_TRUE(mine.EventTitle->isVisible());  // Not the main event.
+  EXPECT_EQ(mine.EventTitleLabel->Text(), Fa::faConvert("جام نوروز"));
 
-  const MatchSlot& unknown = *Slots().CurrentMatchSlots.at(0);
-  EXPECT_EQ(unknown.FrameSlot->Source(), "online/slot_opponent_turn");
-  EXPECT_EQ(unknown.OpponentNickname->Text(), Text(Texts::Online_Unknown));
-  EXPECT_EQ(unknown.OpponentAvatar->Source(), "online/avatar_unknown");
-  EXPECT_EQ(unknown.OpponentLevel->Text(), "");
+  const auto expect_unknown = [](const MatchSlot& row) {
+    EXPECT_EQ(row.RoomId, "r2");
+    EXPECT_EQ(row.FrameSlot->Source(), "online/slot_opponent_turn");
+    EXPECT_EQ(row.OpponentNickname->Text(), Text(Texts::Online_Unknown));
+    EXPECT_EQ(row.OpponentAvatar->Source(), "online/avatar_unknown");
+    EXPECT_EQ(row.OpponentLevel->Text(), "");
+    EXPECT_FALSE(row.EventTitle->isVisible());
+  };
+  expect_unknown(*Slots().CurrentMatchSlots.at(0));
   Shot("online_home");
+
+  // A match that names no opponent, though it waits for none, shows one unknown as well.
+  waiting.waiting_mode = false;
+  Deliver(waiting);
+  expect_unknown(*Slots().CurrentMatchSlots.at(0));
 }
 
 TEST_F(LobbyTest, FindMatchOpensTheChoicesOnlyWithinTheLimitsOfTheServer) {
@@ -441,17 +460,15 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
       {"a round begun before goes on", false, true, false, {kMatchInfoRequest}},
       {"a round played is not played again", true, false, false, {}},
   };
-  EnterHome();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Log().Rooms.clear();
     OnlineLevelManagerNew::Instance->RoomId.clear();
     if (c.played) Played("r1", 0);
+    EnterHome();
     ConnectInRoom("r1");
     MatchInfo match = PlayersTurn("r1");
     match.players[0].round_started = c.started;
-    match.event_info.room_config.match_config.rounds_config = {{60, 2}, {60, 2}, {60, 2}};
-    match.current_round_gameplay = {.words = {"نام", "ماه"}, .main_word = "نامه"};
     Deliver(match);
     OpenFirstRow();
     rooms->raised.clear();
@@ -475,17 +492,10 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     }
     EXPECT_EQ(RaisedCodes(), c.raised);
     EXPECT_EQ(OnlineLevelManagerNew::Instance->RoomId, c.played ? "" : "r1");
+    EXPECT_EQ(Now().menu, c.played ? "MatchResultMenu" : "MessageMenu");  // The round's number.
     EXPECT_FALSE(LoadingPanel::Instance->Running());
-    if (!c.played) {
-      // Back from the round, as its end leads: the home opens the match's page again.
-      WaitForMenu("MessageMenu");
-      Tap("OnOkClick");
-      OnlineMenu::Show();
-      WaitForMenu("MatchResultMenu");
-      EXPECT_EQ(Page().RoomId, "r1");
-    }
-    MatchResultMenu::Close();
-    WaitForMenu("OnlineMenu");
+    OnlineMenu::ExitOnline();
+    WaitForMenu("MainMenu");
   }
 }
 

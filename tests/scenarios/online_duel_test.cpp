@@ -23,8 +23,9 @@ using namespace std::chrono_literals;
 using Json = nlohmann::json;
 namespace rules = standin::match_rules;
 
-// The online mode from the main menu to a match's first round, against the stand-in's game server
-// and room service, whose house player takes up a match that waits for an opponent.
+// The online mode from the main menu through a match's first round and back to the match, against
+// the stand-in's game server and room service, whose house player takes up a match that waits for
+// an opponent.
 class OnlineDuelScenario : public GameTest {
  protected:
   OnlineDuelScenario() {
@@ -35,7 +36,7 @@ class OnlineDuelScenario : public GameTest {
   }
 };
 
-TEST_F(OnlineDuelScenario, ARandomOpponentIsFoundAndThePlayerStartsTheFirstRound) {
+TEST_F(OnlineDuelScenario, ARandomOpponentIsFoundAndAfterTheFirstRoundTheMatchReopens) {
   Start();
   StandIn().SetHousePlayerDelay(100ms);
   Tap("OnlinePlayBtn");
@@ -59,16 +60,24 @@ TEST_F(OnlineDuelScenario, ARandomOpponentIsFoundAndThePlayerStartsTheFirstRound
   ASSERT_TRUE(match);
   EXPECT_TRUE(match->GetPlayer()->round_started);
 
-  // Out of the round at once, back on the match's page, and past it the search and the choices
-  // are gone: the home lists the match.
+  // One word, and the round is ended by the player.
   Tap("OnOkClick");
-  WaitForMenu("LevelManager");
+  ASSERT_FALSE(Now().words.empty());
+  Swipe(Now().words.front());
   Play("back");
   Tap("OnOkClick");
   WaitForMenu("VictoryPanelOnline");
   Play("back");
+
+  // The home opens the match again, with the player's score of the round.
   WaitForMenu("MatchResultMenu");
+  EXPECT_EQ(page.RoomId, room);
+  WaitUntil([&] { return page.RoundSlots[0]->PlayerScore->Text() != ""; }, "the round's score");
+  EXPECT_EQ(page.RoundSlots[0]->PlayerRoundLabel->Text(),
+            LanguageManager::GetText(Texts::Online_Score));
+  EXPECT_NE(page.PlayerScore->Text(), "0");
   Wait(1.1);
+  Shot("online_match_after_round");
   Play("back");
   WaitForMenu("OnlineMenu");
   EXPECT_THAT(Now().buttons, testing::Contains("SelectGameBtn#0"));
@@ -141,12 +150,13 @@ class Phone {
   }
   void Close() { game_.reset(); }
 
-  // Through the messages that the start brings, to the main menu's online button, and on to the
-  // online home.
+  // Past what the start brings (its message, an offer that the player declines) to the main
+  // menu's online button, and on to the online home.
   DriverReport EnterOnline() {
     WaitUntil(
         [&](const DriverReport& now) {
           if (now.menu == "MessageMenu") Answer("OnOkClick");
+          if (now.menu == "OfferMenu") Run("tap OnCancelClick");
           return now.menu == "MainMenu" && Sees("OnlinePlayBtn");
         },
         "the main menu");

@@ -119,6 +119,9 @@ QString Fa::PrepareLine(QString input) { return input.replace(u'>', u'\n'); }
 QString Fa::faConvertLine(QStringView input) {
   QString shaped;
   shaped.reserve(input.size());
+  // A line without a Persian letter, such as a clock, reads left to right, spaces and all.
+  const bool has_letters =
+      std::ranges::any_of(input, [](QChar ch) { return KindOf(ch) == Kind::kRightToLeft; });
   for (qsizetype end = input.size(); end > 0;) {
     qsizetype start = end - 1;
     const Kind kind = KindOf(input[start]);
@@ -129,8 +132,8 @@ QString Fa::faConvertLine(QStringView input) {
       // Spaces at its ends lie between the run and the right-to-left text around it, and keep
       // their places in that text: the run's own order holds only inside it.
       qsizetype first = start, last = end;
-      while (first < last && input[first].isSpace()) ++first;
-      while (last > first && input[last - 1].isSpace()) --last;
+      while (has_letters && first < last && input[first].isSpace()) ++first;
+      while (has_letters && last > first && input[last - 1].isSpace()) --last;
       shaped += input.sliced(last, end - last);
       shaped += input.sliced(first, last - first);
       shaped += input.sliced(start, first - start);

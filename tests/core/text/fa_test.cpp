@@ -56,6 +56,7 @@ TEST(FaTest, NumbersAndForeignRunsKeepTheirOwnOrder) {
       {"placeholders", "{0} ب {1}", "{1} \u0628 {0}"},
       {"a name with a Latin part", "ب ab12", "ab12 \u0628"},
       {"spaces at both ends", " ab ", " ab "},
+      {"a line without letters keeps its spaces where they are", " 12:05", " 12:05"},
       {"a quoted word", "ب \"ت\" پ", "\u067E \"\u062A\" \u0628"},
       {"a surrogate pair", "ب\U0001F600", "\U0001F600\u0628"},
       {"Persian digits", "\u06F1\u06F2", "\u06F1\u06F2"},
