@@ -102,7 +102,9 @@ TEST_F(SpecialOfferScenario, ANewAccountsOfferShowsAtTheNextStartRemindsAndEndsW
   Play("back; wait 1");
   EXPECT_EQ(Now().menu, "MainMenu");
   EXPECT_TRUE(ButtonShown());
-  EXPECT_TRUE(MainMenu::Get().SpecialOfferBtn->TimerLabel->Text().startsWith(" 47:59:5"));
+  // The stand-in's clock runs on while the game starts, a slow start may take some seconds.
+  EXPECT_TRUE(MainMenu::Get().SpecialOfferBtn->TimerLabel->Text().trimmed().startsWith("47:59:"))
+      << MainMenu::Get().SpecialOfferBtn->TimerLabel->Text().toStdString();
   Shot("main_menu_special_offer");
 
   OnPurchaseFinishCallback().Raise("korvel_coin_ono_19900t_1");
