@@ -196,8 +196,10 @@ TEST_F(LobbyTest, ARowShowsWhoseTurnItIsAndOnlyTheScoresThePlayerMaySee) {
   match.players[1].avatar_id = "99";  // Names no avatar.
   match.rounds_logs = {Round(12, 8), Round({}, 20)};
   match.current_round_id = 1;
+  match.event_info = {.title = "side", .description = "جام نوروز"};
   Deliver(match);
   MatchInfo waiting = Running("r2");
+  waiting.event_info = {.title = kMainEvent, .description = "رقابت اصلی"};
   waiting.waiting_mode = true;
   waiting.players.pop_back();
   Deliver(waiting);
@@ -210,13 +212,24 @@ TEST_F(LobbyTest, ARowShowsWhoseTurnItIsAndOnlyTheScoresThePlayerMaySee) {
   EXPECT_EQ(mine.OpponentNickname->Text(), Fa::faConvert("سارا"));
   EXPECT_EQ(mine.OpponentLevel->Text(), "7");
   EXPECT_EQ(mine.OpponentAvatar->Source(), "online/avatar_0");
+  EXPECT_TRUE(mine.EventTitle->isVisible());  // Not the main event.
+  EXPECT_EQ(mine.EventTitleLabel->Text(), Fa::faConvert("جام نوروز"));
 
-  const MatchSlot& unknown = *Slots().CurrentMatchSlots.at(0);
-  EXPECT_EQ(unknown.FrameSlot->Source(), "online/slot_opponent_turn");
-  EXPECT_EQ(unknown.OpponentNickname->Text(), Text(Texts::Online_Unknown));
-  EXPECT_EQ(unknown.OpponentAvatar->Source(), "online/avatar_unknown");
-  EXPECT_EQ(unknown.OpponentLevel->Text(), "");
+  const auto expect_unknown = [](const MatchSlot& row) {
+    EXPECT_EQ(row.RoomId, "r2");
+    EXPECT_EQ(row.FrameSlot->Source(), "online/slot_opponent_turn");
+    EXPECT_EQ(row.OpponentNickname->Text(), Text(Texts::Online_Unknown));
+    EXPECT_EQ(row.OpponentAvatar->Source(), "online/avatar_unknown");
+    EXPECT_EQ(row.OpponentLevel->Text(), "");
+    EXPECT_FALSE(row.EventTitle->isVisible());
+  };
+  expect_unknown(*Slots().CurrentMatchSlots.at(0));
   Shot("online_home");
+
+  // A match that names no opponent, though it waits for none, shows one unknown as well.
+  waiting.waiting_mode = false;
+  Deliver(waiting);
+  expect_unknown(*Slots().CurrentMatchSlots.at(0));
 }
 
 TEST_F(LobbyTest, FindMatchOpensTheChoicesOnlyWithinTheLimitsOfTheServer) {
@@ -384,6 +397,7 @@ TEST_F(LobbyTest, AFinishedMatchWithoutItsRoundsAsksTheServerAndOffersARetry) {
   OnlineInitModel reply = Reply();
   reply.finished_matches = {Over("over1")};
   EnterHome(reply);
+  StandIn().Answer("/game/matches/finished/", {.status = 500}, 1);
   Tap("SelectGameBtn#0");
   WaitForRequests();
   Wait(0.5);
@@ -426,21 +440,24 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     const char* name;
     bool played;   // The phone's log has the round.
     bool started;  // The server opened the round before.
+    bool stray;    // Another update of the room comes before the one that opens the round.
     std::vector<int> raised;
   };
+  using namespace room_event;
   const Case cases[] = {
-      {"a new round is asked for",
+      {"a new round is asked for", false, false, false, {kMatchInfoRequest, kStartRound}},
+      {"an update before the opening asks again",
        false,
        false,
-       {room_event::kMatchInfoRequest, room_event::kStartRound}},
-      {"a round begun before goes on", false, true, {room_event::kMatchInfoRequest}},
-      {"a round played is not played again", true, false, {}},
+       true,
+       {kMatchInfoRequest, kStartRound, kStartRound}},
+      {"a round begun before goes on", false, true, false, {kMatchInfoRequest}},
+      {"a round played is not played again", true, false, false, {}},
   };
   EnterHome();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Log().Rooms.clear();
-    rooms->raised.clear();
     OnlineLevelManagerNew::Instance->RoomId.clear();
     if (c.played) Played("r1", 0);
     ConnectInRoom("r1");
@@ -458,8 +475,12 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     Deliver(match);  // The room answers the join.
     Wait(0.2);
     if (!c.started && !c.played) {
+      if (c.stray) Deliver(match);
+      Wait(0.2);
       EXPECT_EQ(OnlineLevelManagerNew::Instance->RoomId, "");  // Until the round is open.
+      EXPECT_TRUE(LoadingPanel::Instance->Running());
       match.players[0].round_started = true;
+      match.players[0].state = PlayerMatchState::WaitForResult;
       Deliver(match);
       Wait(0.2);
     }
@@ -478,6 +499,7 @@ TEST_F(LobbyTest, GivingUpReachesTheMatchsRoomOrShowsWhyItCannot) {
   Deliver(match);
 
   // Not connected: the start that joining needs fails, and says so.
+  StandIn().Answer("/game/init", {.status = 500});
   OpenFirstRow();
   Tap("GiveUpBtn");
   Tap("OnOkClick");
@@ -575,6 +597,7 @@ TEST_F(LobbyTest, AFailedStartOfTheSearchLeavesAWayBackToTheChoices) {
   EnterHome();
   Tap("FindMatchBtn");
   WaitForMenu("MatchMakeMenu");
+  StandIn().Answer("/game/init", {.status = 500});
   Tap("RandomMatchBtn");  // Not connected: the search starts the session first, which fails.
   WaitForRequests();
   Wait(1);

@@ -30,6 +30,7 @@ constexpr QPointF kSlideTo(0, -800);
 constexpr double kSlideInTime = 1;
 constexpr double kSlideOutTime = 0.5;
 constexpr double kSlideOvershoot = 2;
+constexpr int kRoundStartAsks = 3;  // Of the room, for one press of the play button.
 
 OnlineManager& Online() { return *OnlineManager::Instance; }
 RoomServiceController& Rooms() { return *RoomServiceController::Instance; }
@@ -360,6 +361,12 @@ void MatchResultMenu::StartCheck(const MatchInfo& match) {
     OnlineLevelManagerNew::Instance->PrepareRound(match);
     return;
   }
+  round_start_asks_ = 0;
+  AskRoundStart();
+}
+
+void MatchResultMenu::AskRoundStart() {
+  ++round_start_asks_;
   Rooms().StartRound(
       RoomId, Weak(this, [this, version = play_version_](Result result, const QString& err_code) {
         if (version == play_version_) OnRoundStarted(result, err_code);
@@ -367,10 +374,19 @@ void MatchResultMenu::StartCheck(const MatchInfo& match) {
 }
 
 void MatchResultMenu::OnRoundStarted(Result result, const QString& err_code) {
-  HideLoading();
-  if (result != Result::Success) return ShowPlayError(result, err_code);
+  if (result != Result::Success) {
+    HideLoading();
+    return ShowPlayError(result, err_code);
+  }
   const std::optional<MatchInfo> match = Online().GetMatchInfo(RoomId);
   const std::optional<MatchInfo::Player> player = match ? match->GetPlayer() : std::nullopt;
+  // Another update of the room may come before the one that opens the round: while the round
+  // still waits for the player, the page asks again rather than closing under the player's finger.
+  if (player && !player->round_started && player->state == PlayerMatchState::CanPlay &&
+      round_start_asks_ < kRoundStartAsks) {
+    return AskRoundStart();
+  }
+  HideLoading();
   if (!player || !player->round_started) return Leave();
   OnlineLevelManagerNew::Instance->PrepareRound(*match);
 }

@@ -131,13 +131,15 @@ class MatchResultMenu : public SimpleMenu<MatchResultMenu> {
   void OnPlayInit(Result result, const QString& err_code);
   void ShowPlayError(Result result, const QString& err_code);
   void StartCheck(const MatchInfo& match);
+  void AskRoundStart();
   void OnRoundStarted(Result result, const QString& err_code);
   void Surrender();
   void OnSurrenderJoined(Result result, const QString& err_code);
   void SendSurrender();
 
   bool tweening_ = false;
-  int play_version_ = 0;  // Raised when the page hides: answers to what it asked are dropped.
+  int play_version_ = 0;
+  int round_start_asks_ = 0;  // Raised when the page hides: answers to what it asked are dropped.
 };
 
 }  // namespace korvel
