@@ -53,6 +53,12 @@ class LobbyTest : public OnlineTest {
     match.match_timer.EndTime = UtcTimeHelper::UtcTimestamp() + 5 * 3600 + 7 * 60;
     match.players[1].level = 4;
     match.players[1].avatar_id = "1";
+    match.event_info.room_config.match_config.rounds_config = {{60, 2}, {45, 2}, {30, 1}};
+    match.current_round_gameplay = {
+        .rule = {.min_word_length = 3, .max_word_length = 4, .words_points = {{3, 10}, {4, 20}}},
+        .words = {"نام", "ماه", "نامه", "مهر"},
+        .main_word = "نامهر",
+    };
     match.players[0].state = PlayerMatchState::CanPlay;
     match.players[1].state = PlayerMatchState::CanNotPlay;
     return match;
@@ -454,12 +460,12 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
       {"a round begun before goes on", false, true, false, {kMatchInfoRequest}},
       {"a round played is not played again", true, false, false, {}},
   };
-  EnterHome();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Log().Rooms.clear();
     OnlineLevelManagerNew::Instance->RoomId.clear();
     if (c.played) Played("r1", 0);
+    EnterHome();
     ConnectInRoom("r1");
     MatchInfo match = PlayersTurn("r1");
     match.players[0].round_started = c.started;
@@ -486,9 +492,10 @@ TEST_F(LobbyTest, PlayJoinsTheRoomAndStartsTheRoundUnlessItWasPlayed) {
     }
     EXPECT_EQ(RaisedCodes(), c.raised);
     EXPECT_EQ(OnlineLevelManagerNew::Instance->RoomId, c.played ? "" : "r1");
+    EXPECT_EQ(Now().menu, c.played ? "MatchResultMenu" : "MessageMenu");  // The round's number.
     EXPECT_FALSE(LoadingPanel::Instance->Running());
-    MatchResultMenu::Close();
-    WaitForMenu("OnlineMenu");
+    OnlineMenu::ExitOnline();
+    WaitForMenu("MainMenu");
   }
 }
 

@@ -10,8 +10,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The online mode from the main menu to a match's first round, against the stand-in's game server
-// and room service, whose house player takes up a match that waits for an opponent.
+// The online mode from the main menu through a match's first round and back to the match, against
+// the stand-in's game server and room service, whose house player takes up a match that waits for
+// an opponent.
 class OnlineDuelScenario : public GameTest {
  protected:
   OnlineDuelScenario() {
@@ -22,7 +23,7 @@ class OnlineDuelScenario : public GameTest {
   }
 };
 
-TEST_F(OnlineDuelScenario, ARandomOpponentIsFoundAndThePlayerStartsTheFirstRound) {
+TEST_F(OnlineDuelScenario, ARandomOpponentIsFoundAndAfterTheFirstRoundTheMatchReopens) {
   Start();
   StandIn().SetHousePlayerDelay(100ms);
   Tap("OnlinePlayBtn");
@@ -46,7 +47,24 @@ TEST_F(OnlineDuelScenario, ARandomOpponentIsFoundAndThePlayerStartsTheFirstRound
   ASSERT_TRUE(match);
   EXPECT_TRUE(match->GetPlayer()->round_started);
 
-  // The search and the choices are gone; the home lists the match as the player's turn.
+  // One word, and the round is ended by the player.
+  Tap("OnOkClick");
+  ASSERT_FALSE(Now().words.empty());
+  Swipe(Now().words.front());
+  Play("back");
+  Tap("OnOkClick");
+  WaitForMenu("VictoryPanelOnline");
+  Play("back");
+
+  // The home opens the match again, with the player's score of the round.
+  WaitForMenu("MatchResultMenu");
+  EXPECT_EQ(page.RoomId, room);
+  WaitUntil([&] { return page.RoundSlots[0]->PlayerScore->Text() != ""; }, "the round's score");
+  EXPECT_EQ(page.RoundSlots[0]->PlayerRoundLabel->Text(),
+            LanguageManager::GetText(Texts::Online_Score));
+  EXPECT_NE(page.PlayerScore->Text(), "0");
+  Wait(1.1);
+  Shot("online_match_after_round");
   Play("back");
   WaitForMenu("OnlineMenu");
   EXPECT_THAT(Now().buttons, testing::Contains("SelectGameBtn#0"));

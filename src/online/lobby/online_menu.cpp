@@ -16,7 +16,8 @@ namespace korvel {
 namespace {
 
 constexpr double kProfileGrowTime = 0.65;
-constexpr double kXpCheckDelay = 0.5;
+// Back from a round, the level is shown again once the match's page is open.
+constexpr double kLevelCheckDelay = 0.5;
 
 OnlineManager& Online() { return *OnlineManager::Instance; }
 
@@ -31,13 +32,13 @@ Sprite OnlineMenu::AvatarOf(int number) {
   return online->ProfilePic(0).value_or(Sprite());
 }
 
+Sprite OnlineMenu::AvatarOf(const QString& avatar_id) {
+  return AvatarOf(AvatarNumber(avatar_id).value_or(0));
+}
+
 Sprite OnlineMenu::CharacterOf(int id) {
   const Sprite character("online/character_" + QString::number(id));
   return character.Exists() ? character : Sprite("online/character_0");
-}
-
-Sprite OnlineMenu::AvatarOf(const QString& avatar_id) {
-  return AvatarOf(AvatarNumber(avatar_id).value_or(0));
 }
 
 void OnlineMenu::ExitOnline() {
@@ -83,7 +84,7 @@ void OnlineMenu::OnDisable() {
 
 Routine OnlineMenu::ReopenAfterRound() {
   co_await EndOfFrame();
-  if (OpenMatchResult(Online().LastPlayedRoomId)) co_await Seconds(kXpCheckDelay);
+  if (OpenMatchResult(Online().LastPlayedRoomId)) co_await Seconds(kLevelCheckDelay);
   ShowLevel();
 }
 

@@ -71,6 +71,7 @@ void OnlineLevelManagerNew::Start(LevelManager& board) {
   PlayerPrevRoundsFoundWords = round_.previous_words;
   RoundEnded = false;
   IsOnlineGame = true;
+  if (OnlineMenu* home = OnlineMenu::Instance) home->BackFromGame = true;  // Its page reopens.
   PlayMusic(SoundEnum::GameMusic);
   TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/false, /*online_shop=*/true);
 
