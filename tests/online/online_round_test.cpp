@@ -27,7 +27,9 @@ class OnlineRoundTest : public OnlineTest {
  protected:
   OnlineRoundTest() {
     StartOnline();
+    // In the match's room, as the match page leaves the player to play its round.
     RoomServiceController::Instance->IsConnect = true;
+    rooms->room = kRoom;
     Online().OnlineInfo.hint_price = kHintPrice;
     OnlineManager::SetGem(25, /*update_label=*/true, UpdateCurrencyEnum::Init);
   }
@@ -212,7 +214,7 @@ TEST_F(OnlineRoundTest, WordsAreJudgedSavedAtOnceAndTheLastOneEndsTheRound) {
 
   // The panel's back key leads to the online home.
   Play("back");
-  WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the online home");
+  WaitForMenu("OnlineMenu");
 }
 
 TEST_F(OnlineRoundTest, TheClockPulsesInItsLastSecondsAndEndsARoundWithoutWords) {
@@ -359,6 +361,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   PlayRound(SecondRound());
   RoomServiceController& controller = *RoomServiceController::Instance;
   controller.IsConnect = false;
+  rooms->room.reset();
   StandIn().Answer("/game/init", {500}, 1);
   Swipe("راه");
   Play("back");
@@ -406,21 +409,21 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   EXPECT_EQ(Panel().Title->Text(), Text(Texts::Online_EndMenu_EndByUser));
 }
 
-TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
+TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentKeepsItsRecordAsThePlayerLeaves) {
   PlayRound(SecondRound());
   RoomServiceController::Instance->IsConnect = false;
+  rooms->room.reset();
   StandIn().Answer("/game/init", {500}, 1);
   Play("back");
   WaitForMenu("MessageMenu");
   Tap("OnOkClick");
   WaitUntil([] { return !RoomServiceController::Instance->Rejoining; }, "the rejoin");
   WaitForMenu("MessageMenu");
+  // The player leaves the online mode; the record waits in the online log.
   Tap("OnCancelClick");
-  WaitForMenu("LevelManager");
+  WaitForMenu("MainMenu");
   EXPECT_THAT(Raised(), IsEmpty());
   EXPECT_EQ(Saved().round_id, 1);
-  Play("back");
-  WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the online home");
 }
 
 TEST_F(OnlineRoundTest, ARoundLeftHalfPlayedComesBackWithItsWordsAndHints) {
