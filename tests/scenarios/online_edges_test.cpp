@@ -7,7 +7,9 @@
 #include <chrono>
 
 #include "core/profile/profile.h"
+#include "core/profile/storage_manager.h"
 #include "core/settings/settings.h"
+#include "core/time/countdown_text.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
 #include "online/lobby/match_result_menu.h"
@@ -16,8 +18,10 @@
 #include "online/online_manager.h"
 #include "online/rooms/room_service_controller.h"
 #include "online/round/online_level_manager_new.h"
+#include "online/round/online_round_view.h"
 #include "standin/room_test_client.h"
 #include "support/game_test.h"
+#include "support/room_relay.h"
 
 namespace korvel {
 namespace {
@@ -211,6 +215,21 @@ class OnlineEdgesScenario : public GameTest {
     return word;
   }
 
+  // The online log as the store holds it.
+  static std::optional<OnlineLogClass> StoredLog() {
+    return FromJson<OnlineLogClass>(StorageManager::Load(StorageManager::OnlineGame, ""));
+  }
+
+  // The player's record of the first round of `room`, as the store holds it.
+  static std::vector<QString> StoredWords(const QString& room) {
+    std::vector<QString> words;
+    const std::optional<OnlineLogClass> log = StoredLog();
+    const RoundResultLog* round = log ? log->GetRoundLog(room, 0) : nullptr;
+    for (const WordTimeLog& found : round ? round->words : std::vector<WordTimeLog>{})
+      words.push_back(found.word);
+    return words;
+  }
+
   // After a failure's dialog: the player leaves it for the main menu, and can come back.
   void CancelToTheMainMenuAndBack() {
     Tap("OnCancelClick");
@@ -228,7 +247,15 @@ TEST_F(OnlineEdgesScenario, ARoundThatTimesOutWithNoWordsSendsItsEmptyRecordAndT
   Away(200);
   WaitForMenu("VictoryPanelOnline");
   Shot("online_round_timed_out");
+  EXPECT_EQ(Round().View()->ClockLabel->Text(),
+            CountdownText(TimerMode::TwoPart, TimeInfoStruct::FromSeconds(0)));
+  const RoundResultLog* sent = CurrentProfile().Part<OnlineLogClass>().GetRoundLog(room, 0);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->state, "inLvl_0");
+  EXPECT_TRUE(sent->words.empty());
   BackFromRound();
+  WaitForTheRecordInTheRoom(room, 0);
+  EXPECT_EQ(Online().GetMatchInfo(room)->GetPlayerRoundLog(0, OnlinePlayerId())->round_score, 0);
   WaitUntil([&] { return Online().GetMatchInfo(room)->current_round_id == 1; }, "the next round");
   WaitUntil([&] { return CanTap("PlayBtn"); }, "the play button");
   StartRound(room);
@@ -418,6 +445,7 @@ TEST_F(OnlineEdgesScenario, AMatchWhoseRoomHasVanishedFailsToPlayWithAWayOut) {
     WaitForMenu("OnlineMenu");
     Tap("SelectGameBtn#0");
     WaitForMenu("MatchResultMenu");
+    Wait(kSettle);
     Tap("PlayBtn");
     WaitForMenu("MessageMenu");
     EXPECT_THAT(DialogText().toStdString(), testing::HasSubstr(in_room ? "1014" : "1006"));
@@ -426,6 +454,174 @@ TEST_F(OnlineEdgesScenario, AMatchWhoseRoomHasVanishedFailsToPlayWithAWayOut) {
     EXPECT_EQ(GroupOf(room), Group::kNone);
     EXPECT_TRUE(CanTap("FindMatchBtn"));
   }
+}
+
+TEST_F(OnlineEdgesScenario, RoomEventsThatMakeNoSenseAreDroppedAndTheMatchPlaysOn) {
+  RoomRelay relay(QString::fromStdString(ShareStandIn().RoomServiceAddress()));
+  StandIn().PatchInitReply(relay.InitPatch().toStdString());
+  EnterOnline();
+  ASSERT_EQ(relay.OpenConnections(), 1);
+  const QString room = MatchWithTheHouse();
+  StartRound(room);
+  PlayAWordAndLeave();
+  BackFromRound();
+  WaitForTheRecordInTheRoom(room, 0);
+  const QString me = OnlinePlayerId();
+  const std::vector<QString> kept = StoredWords(room);
+  ASSERT_EQ(kept.size(), 1U);
+  const int gems = Online().Gem();
+  AllowWarning("OnUpdateMatchIns rejected");
+
+  // Each after the one before, in the room, with the page of the match shown.
+  struct Case {
+    int code;
+    QString content;
+  };
+  const QString match = QString(R"({"RoomId": "%1", "EventCode": 22, "Data": %2})");
+  const Case cases[] = {
+      {22, ""},
+      {22, "{"},
+      {22, "not json"},
+      {22, "[]"},
+      {22, match.arg(room, "5")},
+      {22, match.arg(room, R"({"room_id": 5, "players": "both"})")},
+      {22, match.arg(room, R"({"room_id": "%1", "raise_id": 1, "players": []})").arg(room)},
+      {22, match
+               .arg(room, R"({"room_id": "%1", "raise_id": 0, "current_round_id": 7,
+           "players": [{"id": "%2", "state": 1, "avatar_id": "abc"},
+                       {"id": "ghost", "state": 9, "avatar_id": "-3", "level": -1}],
+           "rounds_logs": [{"players_logs": [{"id": "ghost", "round_score": 99}]}]})")
+               .arg(room, me)},
+      {22, match.arg("nowhere", R"({"room_id": "nowhere", "players": [{"id": "ghost"}]})")},
+      {22, match.arg("nowhere", R"({"room_id": "nowhere", "is_match_finish": true,
+           "match_result": {"winner_id": "ghost", "players_match_result": [{"id": "ghost"}]}})")},
+      {43, "{"},
+      {43, R"({"Rooms": [{"RoomId": "nowhere", "Data": {"matches": [{"info": 5}]}}]})"},
+      {44, "null"},
+      {44, R"({"RoomId": "nowhere", "Data": {"room_id": "nowhere", "message": "سلام"}})"},
+      {44, QString(R"({"RoomId": "%1", "Data": {"message": 7}})").arg(room)},
+      {50, "{"},
+      {52, "whatever"},
+      {77, "{}"},
+      {49, ""},
+      {49, "wrong"},
+      {49, "99"},  // A reason of no name: out of the room, as any kick.
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.code << " " << test.content.toStdString());
+    relay.TellEvent(test.code, test.content);
+    Wait(0.3);
+    // What the event told the player, if anything, waits for an answer.
+    WaitUntil([&] { return Now().menu == "MessageMenu" ? CanTap("OnOkClick") : Idle(); },
+              "the session at rest");
+    if (Now().menu == "MessageMenu") {
+      WaitForMenu("MessageMenu");
+      Shot("online_event_told");
+      Tap("OnOkClick");
+      WaitUntil([&] { return Now().menu != "MessageMenu"; }, "the dialog to close");
+    }
+    EXPECT_EQ(StoredWords(room), kept);
+  }
+  EXPECT_EQ(Online().Gem(), gems);
+
+  // The page, or the home under it, leads on to the next round of the match.
+  if (Now().menu == "MatchResultMenu") Tap("ExitBtn");
+  WaitForMenu("OnlineMenu");
+  WaitUntil([&] { return GroupOf(room) == Group::kPlayersTurn; }, "the next round");
+  Tap("SelectGameBtn#0");
+  WaitForMenu("MatchResultMenu");
+  Wait(kSettle);
+  ASSERT_EQ(MatchResultMenu::Get().RoomId, room);
+  StartRound(room);
+  EXPECT_EQ(Online().GetMatchInfo(room)->current_round_id, 1);
+}
+
+TEST_F(OnlineEdgesScenario, InitRepliesThatMakeNoSenseFailWithAWayOutAndKeepTheOnlineLog) {
+  EnterOnline();
+  const QString room = MatchWithTheHouse();
+  StartRound(room);
+  PlayAWordAndLeave();
+  BackFromRound();
+  WaitForTheRecordInTheRoom(room, 0);
+  Tap("ExitBtn");
+  WaitForMenu("OnlineMenu");
+  Play("back");
+  WaitForMenu("MainMenu");
+  const std::vector<QString> kept = StoredWords(room);
+  ASSERT_EQ(kept.size(), 1U);
+
+  struct Case {
+    const char* what;
+    std::function<void(standin::StandIn&)> fault;
+    QString error;  // What the dialog says; empty when the home opens.
+  };
+  const auto answer = [](int status, std::string body) {
+    return [=](standin::StandIn& stand_in) { stand_in.Answer("/game/init", {status, body}); };
+  };
+  const auto patch = [](std::string json) {
+    return [=](standin::StandIn& stand_in) { stand_in.PatchInitReply(json); };
+  };
+  const QString refused = Text(Texts::AnErrorOccurred) + "\n1001";
+  const QString offline = Text(Texts::AnErrorOccurred);
+  const Case cases[] = {
+      {"empty", answer(200, ""), refused},
+      {"not json", answer(200, "<html>"), refused},
+      {"a list", answer(200, "[]"), refused},
+      {"server error", answer(500, "{}"), refused},
+      {"wrong types", patch(R"({"active_events": 5, "online_profile": "me"})"), refused},
+      {"cut short", [](standin::StandIn& stand_in) { stand_in.CutBodyShort("/game/init"); },
+       offline},
+      {"dropped", [](standin::StandIn& stand_in) { stand_in.DropConnection("/game/init"); },
+       offline},
+      {"no events", patch(R"({"active_events": []})"), offline},
+      {"a room that is not there", patch(R"({"cur_rooms": [{"RoomId": "nowhere"}]})"),
+       Text(Texts::AnErrorOccurred) + "\n1005"},
+      {"no room service", patch(R"({"room_service": {"master_server_address": "127.0.0.1:1"}})"),
+       Text(Texts::Online_SocketTimeout) + "\n1014"},
+      {"players and avatars that are not there",
+       patch(R"({"online_profile": {"pic_id": 999, "nickname": ""},
+                 "finished_matches": [{"room_id": "gone", "opponent_avatar": "abc",
+                                       "opponent_level": -4, "opponent_id": "ghost",
+                                       "winner_id": "ghost"}]})"),
+       ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    test.fault(StandIn());
+    Tap("OnlinePlayBtn");
+    WaitUntil(
+        [&] {
+          return (Now().menu == "MessageMenu" && CanTap("OnOkClick")) ||
+                 (Now().menu == "OnlineMenu" && Idle());
+        },
+        "a dialog or the home");
+    if (test.error.isEmpty()) {
+      // The finished match of a room the server no longer knows: its rounds cannot be fetched.
+      EXPECT_EQ(Now().menu, "OnlineMenu");
+      EXPECT_EQ(GroupOf("gone"), Group::kFinished);
+      EXPECT_EQ(GroupOf(room), Group::kPlayersTurn);
+      Wait(kSettle);
+      Shot("online_unknown_opponent");
+      Tap("SelectGameBtn#1");
+      WaitForMenu("MessageMenu");
+      Tap("OnCancelClick");
+      WaitForMenu("OnlineMenu");
+      Play("back");
+    } else {
+      WaitForMenu("MessageMenu");
+      EXPECT_TRUE(DialogText().startsWith(test.error)) << DialogText().toStdString();
+      Shot(QString("online_init_") + QString(test.what).replace(' ', '_'));
+      Tap(CanTap("OnCancelClick") ? "OnCancelClick" : "OnOkClick");
+    }
+    StandIn().ClearFaults();
+    StandIn().PatchInitReply("{}");
+    WaitUntil([&] { return Now().menu == "MainMenu" && CanTap("OnlinePlayBtn"); }, "the main menu");
+    EXPECT_EQ(StoredWords(room), kept);
+  }
+
+  Tap("OnlinePlayBtn");
+  WaitForMenu("OnlineMenu");
+  WaitUntil([&] { return GroupOf(room) == Group::kPlayersTurn; }, "the match");
 }
 
 }  // namespace
