@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <chrono>
 
+#include "core/chrome/loading_panel.h"
 #include "core/profile/profile.h"
 #include "core/profile/storage_manager.h"
 #include "core/settings/settings.h"
@@ -622,6 +623,25 @@ TEST_F(OnlineEdgesScenario, InitRepliesThatMakeNoSenseFailWithAWayOutAndKeepTheO
   Tap("OnlinePlayBtn");
   WaitForMenu("OnlineMenu");
   WaitUntil([&] { return GroupOf(room) == Group::kPlayersTurn; }, "the match");
+}
+
+// The page may go while it waits for the room, here as it slides away from the back key.
+TEST_F(OnlineEdgesScenario, APageThatGoesWhileItWaitsForTheRoomTakesItsLoadingPanelAlong) {
+  RoomRelay relay(QString::fromStdString(ShareStandIn().RoomServiceAddress()));
+  StandIn().PatchInitReply(relay.InitPatch().toStdString());
+  EnterOnline();
+  const QString room = MatchWithTheHouse();
+  relay.Hold();
+  Play("back");
+  ASSERT_EQ(driver->Tap("PlayBtn"), "");
+  WaitForMenu("OnlineMenu");
+  relay.Release();
+  WaitUntil([&] { return Idle(); }, "the join");
+  EXPECT_FALSE(LoadingPanel::Instance->Running());
+  Tap("SelectGameBtn#0");
+  WaitForMenu("MatchResultMenu");
+  Wait(kSettle);
+  StartRound(room);
 }
 
 }  // namespace

@@ -45,8 +45,12 @@ void RoomRelay::Accept() {
       for (const QString& text : std::exchange(link.waiting, {}))
         link.service->sendTextMessage(text);
     });
-    connect(service, &QWebSocket::textMessageReceived, this, [&link](const QString& text) {
-      if (link.game) link.game->sendTextMessage(text);
+    connect(service, &QWebSocket::textMessageReceived, this, [this, &link](const QString& text) {
+      if (holding_) {
+        link.held += text;
+      } else if (link.game) {
+        link.game->sendTextMessage(text);
+      }
     });
     connect(game, &QWebSocket::disconnected, this, [this, &link] { Close(link); });
     connect(service, &QWebSocket::disconnected, this, [this, &link] { Close(link); });
@@ -78,6 +82,15 @@ void RoomRelay::Tell(const QString& frame) {
 void RoomRelay::TellEvent(int code, const QString& content) {
   const QJsonObject frame{{"op", "event"}, {"code", code}, {"content", content}};
   Tell(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+}
+
+void RoomRelay::Release() {
+  holding_ = false;
+  for (const auto& link : links_) {
+    for (const QString& text : std::exchange(link->held, {})) {
+      if (link->game) link->game->sendTextMessage(text);
+    }
+  }
 }
 
 int RoomRelay::OpenConnections() const {

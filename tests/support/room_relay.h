@@ -29,6 +29,10 @@ class RoomRelay : public QObject {
   void Tell(const QString& frame);
   void TellEvent(int code, const QString& content);
 
+  // While held, what the service says waits; Release passes it on, in order.
+  void Hold() { holding_ = true; }
+  void Release();
+
   int OpenConnections() const;
   // What the game said, over all its connections.
   QStringList heard;
@@ -39,12 +43,14 @@ class RoomRelay : public QObject {
     QWebSocket* game = nullptr;
     QWebSocket* service = nullptr;
     QStringList waiting;  // What the game said before the service's connection opened.
+    QStringList held;     // What the service said while the relay held it.
   };
 
   void Accept();
   void Close(Link& link);
 
   QString service_;
+  bool holding_ = false;
   QWebSocketServer server_;
   std::vector<std::unique_ptr<Link>> links_;
 };
