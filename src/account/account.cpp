@@ -42,6 +42,8 @@ void ShareInvitation(const QString& source, std::function<void()> done) {
 
 void SendBackup() { BackupHandler::SendBackup(); }
 
+void SkipBackupOfNextPause() { BackupHandler::IgnoreSendBackup() = true; }
+
 void LogOut(const QString& stage) { BackupHandler::LogOut(stage); }
 
 }  // namespace korvel

@@ -23,6 +23,10 @@ void ShareInvitation(const QString& source, std::function<void()> done);
 // Sends the profile to the server, unless it has not changed since the last time.
 void SendBackup();
 
+// The backup that the next pause would send is skipped: that pause is an ad's, not the player's
+// leaving the game.
+void SkipBackupOfNextPause();
+
 // After the server has refused the account (403): a fresh profile, and a dialog that reloads.
 // `stage` names the request in the analytics.
 void LogOut(const QString& stage);

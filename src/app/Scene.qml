@@ -44,6 +44,11 @@ Game.Linker {
     Game.PushServiceManager { messageManager: pushNotificationManager }
     Game.PushNotificationManager { id: pushNotificationManager }
 
+    // What a video pays before the ads configuration says otherwise.
+    Game.AdNetworkManager { id: adNetworkManager; endLevelCoinCount: 20; giftCoinCount: 30; crossyEndLevelCoinCount: 25 }
+    // Before the backup's handler: a video's pause must not send a backup.
+    Game.VideoAdsManager { id: videoAdsManager; adNetworkHandler: adNetworkManager; activeText: "سکه رایگان" }
+
     Game.NewServerAccess { id: newServerAccess }
     Game.ServerAccess { id: serverAccess }
     Game.NetworkManager { id: networkManager }
@@ -63,10 +68,15 @@ Game.Linker {
 
     Game.DailyRewardHelper { id: dailyRewardHelper }
     Game.OfferwallManager { id: offerwallManager }
-    Game.VideoAdsManager { id: videoAdsManager }
     Game.AdBannerManager { id: adBannerManager }
     Game.SpecialOfferManager { id: specialOfferManager }
     Game.StartLevelAlarmManager { id: startLevelAlarmManager }
+    Game.DiscountManager {
+        id: discountHandler
+        coinDiscountTimer: Game.NewTimerHandler { parent: discountHandler }
+        gemDiscountTimer: Game.NewTimerHandler { parent: discountHandler }
+    }
+    Game.PurchaseDelivery {}
     Game.PointManager { id: pointManager; levelUpSeasons: [0, 2, 4, 6] }
 
     Game.UtcTimeHelper {}

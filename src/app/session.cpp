@@ -6,8 +6,10 @@
 #include "app/settings_file.h"
 #include "core/content/content.h"
 #include "engine/scene/stage.h"
+#include "platform/desktop/desktop_ad_network.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_apps.h"
+#include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_push.h"
@@ -23,6 +25,7 @@ constexpr QColor kMarginColor(0x0C, 0x1B, 0x40);
 constexpr const char* kUnreachableOrigin = "http://127.0.0.1:1";
 
 void UseDesktopServices(Platform& platform, const SessionOptions& options) {
+  const Settings& settings = Settings::Get();
   platform.device = std::make_unique<DesktopDevice>(Runtime::Get().DataDir());
   platform.analytics = std::make_unique<DesktopAnalytics>();
   platform.apps = std::make_unique<DesktopApps>(options.open_link);
@@ -30,6 +33,15 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
   platform.notifications = std::make_unique<DesktopNotifications>();
   platform.push = std::make_unique<DesktopPush>();
   platform.rooms = std::make_unique<DesktopRoomClient>();
+  platform.ads = std::make_unique<DesktopAdNetwork>(
+      DesktopAdNetwork::Options{.origin = settings.AdNetworkOrigin,
+                                .key = settings.AdNetworkKey,
+                                .answer = DesktopAdNetwork::AnswerOf(settings.AdNetworkAnswer)
+                                              .value_or(DesktopAdNetwork::Answer::kFilled),
+                                .sheet_template = "AdSheet"});
+  const QString& data_dir = Runtime::Get().DataDir();
+  platform.billing = std::make_unique<DesktopBilling>(
+      "PaymentSheet", data_dir.isEmpty() ? QString() : data_dir + "/billing.db");
 }
 
 }  // namespace
@@ -56,6 +68,7 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
       .proof_salt = settings.LocalMessage.toStdString(),
       .backup_salt = settings.ShowLoading.toStdString(),
       .dc_label = settings.DcLabel.toStdString(),
+      .ad_network_key = settings.AdNetworkKey.toStdString(),
       .house_player_delay = std::chrono::seconds(settings.HousePlayerDelay),
       .match_deadline = std::chrono::seconds(settings.MatchDeadline),
   };

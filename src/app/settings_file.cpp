@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "engine/core/fatal_error.h"
+#include "platform/desktop/desktop_ad_network.h"
 
 namespace korvel {
 namespace {
@@ -24,6 +25,8 @@ constexpr TextRule kTextRules[] = {
     {"VIK", "[ -~]{16}", "16 ASCII characters"},
     {"HashPlaceholder|Music(al)?Name|ShowLoading|LocalMessage|DcLabel", ".+",
      "a text that is not empty"},
+    {"AdNetworkKey", "[!-~]{16,}", "16 or more ASCII characters without spaces"},
+    {".*VideoZone", "[0-9a-f]{24}", "24 lower-case hexadecimal characters"},
     {".*Url", "https?://\\S+", "a web address"},
 };
 
@@ -43,6 +46,11 @@ bool IsOrigin(const QString& text) {
 // What the setting should have been, or null when it is fine.
 const char* Complaint(const QString& name, const QString& value) {
   if (name.endsWith("Origin")) return value.isEmpty() || IsOrigin(value) ? nullptr : kOriginRule;
+  if (name == "AdNetworkAnswer") {
+    static const QByteArray answers =
+        "one of " + DesktopAdNetwork::AnswerNames().join(", ").toUtf8();
+    return DesktopAdNetwork::AnswerOf(value) ? nullptr : answers.constData();
+  }
   for (const TextRule& rule : kTextRules) {
     if (Matches(rule.name_pattern, name) && !Matches(rule.value_pattern, value)) return rule.wanted;
   }

@@ -16,4 +16,6 @@ void PlayOnBoard(BoardMode& mode) { Board().Play(mode); }
 
 bool IsLevelFinished() { return LevelManager::Instance && LevelManager::Instance->LevelFinished; }
 
+bool IsLastLevel() { return MapHandler::Get().IsLastLevel(); }
+
 }  // namespace korvel

@@ -20,6 +20,9 @@ void PrepareBoard();
 // A level has been won and its panels are on their way: the top bar's buttons wait.
 bool IsLevelFinished();
 
+// The main level on the board, or the one just won, was the newest that the player had reached.
+bool IsLastLevel();
+
 // Shows the board and plays `mode` on it, taking down any level that is still there. The mode must
 // outlive its play: the board keeps a pointer to it until it hides.
 void PlayOnBoard(BoardMode& mode);

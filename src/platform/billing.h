@@ -13,6 +13,13 @@ class Billing {
 
   enum class Outcome { Purchased, Failed, Cancelled };
 
+  // What the store's sheet names. A phone's store shows its own listing of the sku instead.
+  struct Item {
+    QString sku;
+    QString title;  // Plain Persian, as "750 coins" would read.
+    QString price;  // Plain Persian, with its unit.
+  };
+
   struct Result {
     Outcome outcome = Outcome::Failed;
     QString sku;
@@ -20,11 +27,21 @@ class Billing {
     QString message;   // Why it failed, for the log; never shown as it stands.
   };
 
+  using Done = std::function<void(const Result&)>;
+
   virtual ~Billing() = default;
 
   // Answers once, later, on the main thread. While the store's sheet is up the game is paused as
   // when the player leaves it.
-  virtual void Purchase(const QString& sku, Kind kind, std::function<void(const Result&)> done) = 0;
+  virtual void Purchase(const Item& item, Kind kind, Done done) = 0;
+
+  // The game has credited the order: the store delivers it no more.
+  virtual void Consume(const QString& order_id) = 0;
+
+  // Delivers again, later and each through `deliver`, the orders that were paid and never
+  // consumed, as when the game stopped between the payment and its credit. The same order may
+  // thus arrive more than once.
+  virtual void DeliverUnconsumed(Done deliver) = 0;
 };
 
 }  // namespace korvel

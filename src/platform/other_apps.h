@@ -12,9 +12,9 @@ class OtherApps {
 
   // Throws PlatformError.
   virtual QStringList InstalledPackages() const = 0;
-  // In the app `package`, or in any that takes the link when that is empty. Nothing happens when
-  // there is no such app.
-  virtual void OpenLink(const QUrl& link, const QString& package) = 0;
+  // In the app `package`, or in any that takes the link when that is empty. False, with nothing
+  // done, when there is no such app: then no pause and no return follow.
+  virtual bool OpenLink(const QUrl& link, const QString& package) = 0;
 };
 
 }  // namespace korvel

@@ -86,6 +86,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   options.proof_salt = TextSetting(settings, "LocalMessage");
   options.backup_salt = TextSetting(settings, "ShowLoading");
   options.dc_label = TextSetting(settings, "DcLabel");
+  options.ad_network_key = TextSetting(settings, "AdNetworkKey");
   options.house_player_delay = SecondsSetting(settings, "HousePlayerDelay");
   options.match_deadline = SecondsSetting(settings, "MatchDeadline");
   return options;

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "standin/account/account_server.h"
+#include "standin/ads/ad_server.h"
 #include "standin/catalogue/catalogue_server.h"
+#include "standin/clock.h"
 #include "standin/game/game_server.h"
 #include "standin/http/faults.h"
 #include "standin/http/listener.h"
@@ -43,7 +45,8 @@ struct StandIn::Servers : WebSocketServer::Handler {
         rooms(database, account.tokens, online_players, options),
         connections(options.rooms_port, kRoomsPath, RoomLimits(options)),
         game(router, account.tokens, online_players, rooms, catalogue, RoomAddress()),
-        legacy(router, options) {
+        legacy(router, options),
+        ads(router, options.ad_network_key) {
     database.Transact([this] {
       CreateTables(database);
       account.gifts.AddDefault();
@@ -103,6 +106,7 @@ struct StandIn::Servers : WebSocketServer::Handler {
   WebSocketServer connections;  // Stops before the rooms go.
   GameServer game;
   LegacyServer legacy;
+  AdServer ads;
   Recorder recorder;
   Faults faults;
   std::optional<Listener> listener;  // Last, so that it stops before the rest goes.
@@ -182,6 +186,11 @@ void StandIn::AddGiftCode(const std::string& code, int coins, const std::string&
                           const std::string& app_version) {
   servers_->database.Transact(
       [&] { servers_->account.gifts.Add(code, coins, message, app_version); });
+}
+
+void StandIn::SetDiscount(int percent, std::chrono::seconds lasting) {
+  servers_->database.Transact(
+      [&] { servers_->catalogue.SetDiscount(percent, UtcNow() + lasting.count()); });
 }
 
 void StandIn::SetCatalogue(const std::string& json) {

@@ -14,10 +14,11 @@ struct Options {
   std::filesystem::path data_dir{};  // Holds standin.db; created when missing.
   std::string application_id{};
   std::string hash_placeholder{};
-  std::string proof_salt{};   // The game's LocalMessage setting.
-  std::string backup_salt{};  // The game's ShowLoading setting.
-  std::string dc_label{};     // The game's DcLabel setting.
-  int port = 0;               // 0 takes a free one.
+  std::string proof_salt{};      // The game's LocalMessage setting.
+  std::string backup_salt{};     // The game's ShowLoading setting.
+  std::string dc_label{};        // The game's DcLabel setting.
+  std::string ad_network_key{};  // The game's AdNetworkKey setting.
+  int port = 0;                  // 0 takes a free one.
   // PEM files. With them the stand-in speaks https.
   std::filesystem::path tls_cert_file{};
   std::filesystem::path tls_key_file{};
@@ -120,6 +121,9 @@ class StandIn {
   // The catalogue reply as a JSON object. Its StoreVersion becomes the version that the start reply
   // requires, and Timestamp is the current time unless given.
   void SetCatalogue(const std::string& json);
+  // Puts every coin and gem pack of the catalogue on sale at `percent` off for `lasting` from now,
+  // as a new version of it; 0 takes the sale off.
+  void SetDiscount(int percent, std::chrono::seconds lasting);
   // The day of the daily challenge, as a JSON object, for every later request; "" for the day of
   // the clock.
   void SetDailyChallenge(const std::string& json);

@@ -72,6 +72,10 @@ TEST_F(ProgramsTest, ABadSettingIsNamedButNotShown) {
       {R"({"AccountOrigin": "http://secret.example.com"})", "AccountOrigin"},
       {R"({"GameOrigin": "https://example.com/secret"})", "GameOrigin"},
       {R"({"AlternateOrigins": {"https://example.com": "ftp://secret"}})", "AlternateOrigins"},
+      {R"({"AdNetworkKey": "secret"})", "AdNetworkKey"},
+      {R"({"AdNetworkAnswer": "secret"})", "AdNetworkAnswer"},
+      {R"({"GiftMenuVideoZone": "secret"})", "GiftMenuVideoZone"},
+      {R"({"AdNetworkOrigin": "http://secret.example.com"})", "AdNetworkOrigin"},
   };
   for (const auto& [json, name] : cases) {
     SCOPED_TRACE(json);

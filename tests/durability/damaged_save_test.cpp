@@ -113,7 +113,7 @@ TEST_F(DamagedSaveScenario, LeavingKeepsTheFileAndANewGameSetsItAsideUnderItsTim
     WaitForMenu("MainMenu");
     EXPECT_EQ(Now().coins, 280);
     Start();
-    WaitForMenu("MainMenu");
+    LeaveDailyWheel();
     EXPECT_TRUE(CurrentProfile().NewOnline.IsRegister());
     EXPECT_THAT(SetAside(), SizeIs(1));
     Stop();

@@ -1,7 +1,10 @@
-// Two errands, each killed among its writes. The main levels': restore a backup, then win a
-// season's last level and the next one's first, buying a hint and claiming the jar in each. The
+// Four errands, each killed among its writes. The main levels': restore a backup, then win a
+// season's last level and the next one's first, buying a hint, claiming the jar and watching the
+// video at the end of each. The
 // daily challenge's: play a day of three steps, buying a hint in each, with the month's first medal
-// at the first step's end. KORVEL_KILLS and KORVEL_KILL_SEED make the killing longer and different.
+// at the first step's end. The shop's: buy two coin packs. The daily wheel's: register with the
+// first start of the day, and flick the wheel; it is also killed while it spins. KORVEL_KILLS and
+// KORVEL_KILL_SEED make the killing longer and different.
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +21,8 @@
 #include "engine/data/key_value_store.h"
 #include "modes/challenge/dc_achivement.h"
 #include "modes/challenge/dc_manager.h"
+#include "rewards/shop/store_catalog_repository.h"
+#include "rewards/wheel/daily/wheel_tuning.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/game_test.h"
@@ -25,10 +30,20 @@
 namespace korvel {
 namespace {
 
+constexpr int kEndOfLevelVideoCoins = 20;  // As the stand-in's ads configuration has it.
+
 // A saved game as a state of play. Whether a medal's award has been shown is left out: opening the
-// calendar again, as a player may at any time, shows it.
+// calendar again, as a player may at any time, shows it. So are the videos at the ends of levels,
+// which a player may leave unwatched: ExpectBalanced checks that each paid once. Orders are
+// counted, since each run pays under ids of its own; the ledger is the store's.
 QString StateOf(SavedGame saved) {
   for (DCLogMonthAchiveModel& medal : saved.dc_month.AchivementsLog) medal.Ui = false;
+  saved.coins -= saved.level_videos * kEndOfLevelVideoCoins;
+  saved.level_videos = 0;
+  for (qsizetype order = 0; order < std::ssize(saved.credited_orders); ++order) {
+    saved.credited_orders[order] = QString::number(order);
+  }
+  saved.unconsumed_orders.clear();
   return ToJson(saved);
 }
 
@@ -40,6 +55,8 @@ constexpr int kWordsInJar = 60;
 constexpr int kMostMoves = 600;
 constexpr int kDefaultKills = 5;
 constexpr int kMostWritesBetweenKills = 80;
+// The end of a Tehran day far ahead: the errands of the levels have no daily wheel in their way.
+constexpr double kWheelTaken = 32'503'680'000;
 
 int LevelsWon(const GameProfileClass& game) {
   return game.SeasonId > kFirstSeason ? 1 + game.LevelId : 0;
@@ -61,6 +78,8 @@ QString NextLevelMove(const DriverReport& screen, const SavedGame& saved) {
     wanted = {"OnCancelClick",
               "OnOkClick",
               jar_is_due ? "ClaimBtnClick" : "ExitExtra",
+              "AdWatched",
+              "OnVideoAdsClick",
               "BackFinishBtn",
               "ContinueHandelBtn",
               QString("CallBtn#%1").arg(game.LevelId),
@@ -207,6 +226,8 @@ class KillTest : public KillingTest {
     int coins = kCoinsInBackup - LevelManager::HintPrice * (won + HintsInCurrentLevel(game));
     if (won > 0) coins += seasons_[0].Levels.back().Coin + seasons_[0].Coin;
     if (won > 1) coins += seasons_[1].Levels.front().Coin;
+    EXPECT_LE(saved.level_videos, won);
+    coins += saved.level_videos * kEndOfLevelVideoCoins;
     int words = kWordsInJar;
     for (int step = 0; step < game.ExtraWordLevel; ++step) {
       coins += jar_.at(step).Coin;
@@ -221,6 +242,7 @@ class KillTest : public KillingTest {
   LocalBackupClass Backup() const {
     LocalBackupClass backup;
     backup.UserProfile.Wallet.Coin = kCoinsInBackup;
+    backup.UserProfile.Gift.LastDailyRewardTimestamp = kWheelTaken;
     backup.UserProfile.Game = {.SeasonId = kFirstSeason,
                                .LevelId = static_cast<int>(seasons_[0].Levels.size()) - 1,
                                .LastSeenSeasonId = kFirstSeason,
@@ -266,8 +288,8 @@ class DailyChallengeKillTest : public KillingTest {
     const standin::StandIn& server = ShareStandIn();
     StandIn().SetDailyChallenge(kDcSteps);
     QJsonObject origins;
-    for (const char* name :
-         {"AccountOrigin", "GameOrigin", "CatalogueOrigin", "LegacyOrigin", "OfferOrigin"}) {
+    for (const char* name : {"AccountOrigin", "GameOrigin", "CatalogueOrigin", "LegacyOrigin",
+                             "OfferOrigin", "AdNetworkOrigin"}) {
       origins[name] = QString::fromStdString(server.Origin());
     }
     QFile file(settings_.filePath("settings.json"));
@@ -356,6 +378,114 @@ class DailyChallengeKillTest : public KillingTest {
 
 TEST_F(DailyChallengeKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
   ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
+// Two coin packs bought in the shop, killed while paying, crediting and telling the store.
+constexpr int kShopCoins = 100;
+constexpr int kPacksToBuy = 2;
+
+class ShopKillTest : public KillingTest {
+ protected:
+  // The built-in rows, as the stand-in's version, so that the shop sells the same at every start.
+  ShopKillTest() {
+    GivenProfile([](Profile& profile) {
+      profile.Wallet.Coin = kShopCoins;
+      StoreCatalogClass catalogue;
+      catalogue.StoreVersion = 1;
+      StoreCatalogRepository::SaveCache(catalogue);
+    });
+    // The store's ledger is there from the start, as a phone's store is.
+    KeyValueStore(Folder() + "/billing.db").Set("unconsumed", "{}");
+    KeepFirstFiles();
+  }
+
+  QString NextMove(const DriverReport& screen, const SavedGame&) const override {
+    if (screen.menu == "OfferMenu") return "back";  // The new account's offer is not the errand.
+    const QStringList wanted = {"PayOk", "OnOkClick", "PurchaseBtn#1", "ShopBtn"};
+    const auto button = std::ranges::find_first_of(wanted, screen.buttons);
+    return button == wanted.end() ? "wait 0.5" : "tap " + *button;
+  }
+
+  bool IsDone(const SavedGame& saved) const override {
+    return std::ssize(saved.credited_orders) >= kPacksToBuy;
+  }
+
+  // Each order pays its pack once, and none that the store was paid for stays unpaid at the end.
+  void ExpectBalanced(const SavedGame& saved) const override {
+    SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
+    const std::set<QString> credited(saved.credited_orders.begin(), saved.credited_orders.end());
+    EXPECT_EQ(credited.size(), saved.credited_orders.size());
+    const int pack = StoreCatalogClass().coinShop.front().value;
+    EXPECT_EQ(saved.coins, kShopCoins + pack * std::ssize(credited));
+    if (IsDone(saved)) {
+      for (const QString& order : saved.unconsumed_orders) EXPECT_TRUE(credited.contains(order));
+    }
+  }
+};
+
+TEST_F(ShopKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
+constexpr int kWheelCoins = 90;
+
+class DailyWheelKillTest : public KillingTest {
+ protected:
+  DailyWheelKillTest() {
+    GivenProfile([](Profile& profile) {
+      profile.Wallet.Coin = kWheelCoins;
+      profile.Gift.LastDailyRewardTimestamp = 0;
+    });
+    KeepFirstFiles();
+  }
+
+  QString NextMove(const DriverReport& screen, const SavedGame&) const override {
+    const auto can_tap = [&](const char* button) {
+      return std::ranges::count(screen.buttons, button) > 0;
+    };
+    if (screen.menu == "DailyRewardMenu" && can_tap("OnSpinClick")) return kFlick;
+    return can_tap("OnOkClick") ? "tap OnOkClick" : "wait 0.5";
+  }
+
+  bool IsDone(const SavedGame& saved) const override { return saved.daily_wheel_day != 0; }
+
+  // The coins of one sector, and only with the day they were paid for.
+  void ExpectBalanced(const SavedGame& saved) const override {
+    SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
+    if (saved.daily_wheel_day == 0) {
+      EXPECT_EQ(saved.coins, kWheelCoins);
+    } else {
+      EXPECT_THAT(wheel_tuning::kRewards, testing::Contains(saved.coins - kWheelCoins));
+    }
+  }
+
+  static constexpr char kFlick[] = "drag 300";
+};
+
+TEST_F(DailyWheelKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
+TEST_F(DailyWheelKillTest, AKillWhileTheWheelSpinsPaysNothingAndTheNextStartSpinsItAgain) {
+  {
+    WatchedGame game(
+        Folder(), [] { return true; }, arguments_);
+    DriverReport screen = game.Run("wait 0");
+    for (int moves = 0; (last_move_ = NextMove(screen, Saved())) != kFlick; ++moves) {
+      ASSERT_LT(moves, 100) << "No wheel on " << ToJson(screen).toStdString();
+      screen = game.Run(last_move_);
+    }
+    game.Run(kFlick);
+    screen = game.Run("wait 1");
+    EXPECT_EQ(screen.menu, "DailyRewardMenu");
+    EXPECT_THAT(screen.buttons, testing::Not(testing::Contains("OnSpinClick"))) << "Not spinning";
+  }  // Killed.
+  EXPECT_EQ(Saved().coins, kWheelCoins);
+  EXPECT_EQ(Saved().daily_wheel_day, 0);
+
+  RunErrand([] { return true; }, [&](const SavedGame& saved) { ExpectBalanced(saved); });
+  EXPECT_NE(Saved().daily_wheel_day, 0);
+  EXPECT_GT(Saved().coins, kWheelCoins);
 }
 
 }  // namespace

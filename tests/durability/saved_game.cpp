@@ -1,16 +1,21 @@
 #include "durability/saved_game.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "core/profile/gift_log_class.h"
 #include "core/profile/user_info_response_model.h"
+#include "engine/core/fatal_error.h"
 #include "engine/data/key_value_store.h"
+#include "rewards/shop/purchase/purchase_log_class.h"
 
 namespace korvel {
 
 SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
   const QTemporaryDir copy;
-  for (const QString name : {"prefs.db", "prefs.db-wal"}) {
+  for (const QString name : {"prefs.db", "prefs.db-wal", "billing.db", "billing.db-wal"}) {
     QFile::copy(data_dir + '/' + name, copy.filePath(name));
   }
   const KeyValueStore store(copy.filePath("prefs.db"));
@@ -24,6 +29,18 @@ SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
   const auto encoded = [&](const char* key) {
     return store.Has(key) ? decoded(key).toInt() : kMissing;
   };
+  const QStringList unconsumed = [&] {
+    if (!QFile::exists(copy.filePath("billing.db"))) return QStringList();
+    try {
+      const KeyValueStore ledger(copy.filePath("billing.db"));
+      return QJsonDocument::fromJson(ledger.GetText("unconsumed").value_or("{}").toUtf8())
+          .object()
+          .keys();
+    } catch (const FatalError&) {  // Copied while the store first writes it.
+      return QStringList();
+    }
+  }();
+  const GiftLogClass gift = FromJson<GiftLogClass>(text("gi")).value();
   return {.has_account = FromJson<UserInfoResponseModel>(text("nop")).value().IsRegister(),
           .coins = encoded("co"),
           .game = {.SeasonId = encoded("si"),
@@ -38,7 +55,11 @@ SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
                    .Point = encoded("po"),
                    .Level = encoded("lv")},
           .dc_day = FromJson<DCCurDayLogClass>(decoded("dccd")).value(),
-          .dc_month = FromJson<DCLogMonthModel>(decoded(dc_month_key)).value()};
+          .dc_month = FromJson<DCLogMonthModel>(decoded(dc_month_key)).value(),
+          .level_videos = gift.WatchLevelVideoCount,
+          .credited_orders = FromJson<PurchaseLogClass>(text("pul")).value().CreditedOrders,
+          .unconsumed_orders = {unconsumed.begin(), unconsumed.end()},
+          .daily_wheel_day = gift.LastDailyRewardTimestamp};
 }
 
 }  // namespace korvel

@@ -17,7 +17,13 @@ struct SavedGame {
   GameProfileClass game;
   DCCurDayLogClass dc_day;
   DCLogMonthModel dc_month;
-  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month)
+  int level_videos = 0;  // Watched at the end of main levels since the count last started.
+  std::vector<QString> credited_orders;
+  // Paid, as the store's own ledger beside the save has it, and not yet taken by the game.
+  std::vector<QString> unconsumed_orders;
+  double daily_wheel_day = 0;  // The end of the Tehran day whose wheel was last paid.
+  KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month, level_videos,
+                credited_orders, unconsumed_orders, daily_wheel_day)
 };
 
 }  // namespace korvel

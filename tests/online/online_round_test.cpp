@@ -298,12 +298,12 @@ TEST_F(OnlineRoundTest, HintsCostGemsUpToTheRoundsLimit) {
     EXPECT_EQ(Gems(), c.gems) << c.name;
     EXPECT_EQ(Saved().hints_count, 2) << c.name;
     EXPECT_THAT(Raised(), ElementsAre(room_event::kHint, room_event::kHint)) << c.name;
-    if (c.dialog == Texts::Online_NotEnoughGem) {
-      // Its OK opens the gem shop.
-      Tap("OnOkClick");
-      WaitUntil([&] { return DialogText() == Text(Texts::Online_ComingSoon); }, "the gem shop");
-    }
     Tap("OnOkClick");
+    if (c.dialog == Texts::Online_NotEnoughGem) {
+      // Its OK opens the gem shop, and the round goes on behind it.
+      WaitForMenu("ShopMenu");
+      Play("wait 1; back; wait 1");
+    }
     WaitForMenu("LevelManager");
   }
   EXPECT_EQ(StandIn().Requests(kHints).size(), 2U);
@@ -409,7 +409,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   EXPECT_EQ(Panel().Title->Text(), Text(Texts::Online_EndMenu_EndByUser));
 }
 
-TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentKeepsItsRecordAsThePlayerLeaves) {
+TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
   PlayRound(SecondRound());
   RoomServiceController::Instance->IsConnect = false;
   rooms->room.reset();
@@ -419,7 +419,7 @@ TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentKeepsItsRecordAsThePlayerLe
   Tap("OnOkClick");
   WaitUntil([] { return !RoomServiceController::Instance->Rejoining; }, "the rejoin");
   WaitForMenu("MessageMenu");
-  // The player leaves the online mode; the record waits in the online log.
+  // Giving up on the room leaves the online mode; the round waits in the log for the next start.
   Tap("OnCancelClick");
   WaitForMenu("MainMenu");
   EXPECT_THAT(Raised(), IsEmpty());

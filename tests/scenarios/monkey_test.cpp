@@ -93,6 +93,12 @@ const Beginning kBeginnings[] = {
     // Opening this season asks for an email address, which leads to the account screens.
     {"EmailPrompt", [](Profile& profile) { PlaceAt(profile, 3, 0); }},
     {"Reinstalled", [](Profile& profile) { PlaceAt(profile, 2, 3); }, /*reinstalled=*/true},
+    // The day's first start, which offers the daily wheel.
+    {"WheelDue",
+     [](Profile& profile) {
+       PlaceAt(profile, 2, 3);
+       profile.Gift.LastDailyRewardTimestamp = 0;
+     }},
     {"Online", [](Profile& profile) { PlaceAt(profile, 4, 5); }, /*reinstalled=*/false,
      /*online=*/true},
 };
@@ -260,7 +266,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
         "CloseShareSheet", "ContinueHandelBtn", "BackFinishBtn", "ExitLevelMenuBtn",
         "OnRejectClick",   "NewAccount",        "AcceptBtn",     "OnBackPressed",
         "ExitBtn",         "ExitMenu",          "OnOkClick",     "OnSelectLanguage#0",
-        "PreviousMapBtn"};
+        "PreviousMapBtn",  "AdWatched",         "AdClose"};
     const QStringList taught{"Hint", "ShuffleChars", "ShopBtn", "ExtraWordBtnClick"};
     for (int move = 0; move < kMostMovesToGetOn; ++move) {
       const DriverReport screen = Now();

@@ -23,7 +23,7 @@ class VictoryScenario : public MapTest {
  protected:
   // From the level select to the victory panel's first frame.
   void Win(int level) {
-    Tap("CallBtn#" + QString::number(level));
+    CallLevel(level);
     Wait(2);
     for (const QString& word : Now().words) Play("wait 1; swipe " + word);
     WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");

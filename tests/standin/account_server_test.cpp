@@ -39,7 +39,7 @@ TEST_F(StandInTest, StartRequestRegistersADeviceAndKnowsItAfterARestart) {
   Json first = Register("app/init", "phone").json;
   EXPECT_EQ(first["ui"]["is_new"], true);
   EXPECT_EQ(first["cmp"], "0");
-  EXPECT_EQ(first["ads"]["adV"], 0);
+  EXPECT_EQ(first["ads"]["adV"], 1);
   ASSERT_TRUE(first["msg"].is_array());
   EXPECT_EQ(first["msg"][0]["Id"], 1);
   const double tehran = first["ts"], day_end = first["tehran_day_end"];
@@ -51,6 +51,27 @@ TEST_F(StandInTest, StartRequestRegistersADeviceAndKnowsItAfterARestart) {
   EXPECT_EQ(again["_id"], first["ui"]["_id"]);
   EXPECT_EQ(again["invitation_code"], first["ui"]["invitation_code"]);
   EXPECT_EQ(again["is_new"], false);
+}
+
+TEST_F(StandInTest, ANewAccountsOfferComesWithItAndIsListedForItAlone) {
+  const Json first = Register("app/init", "phone").json;
+  const Json& offer = first["ui"]["offers"];
+  EXPECT_EQ(offer["et"], 2 * 24 * 3600);
+  EXPECT_THAT(offer["sku"].get<std::string>(), HasSubstr("_spo_"));
+  EXPECT_GT(offer["cc"].get<int>(), 0);
+  EXPECT_EQ(first["so"], Json::array());
+
+  Restart();
+  const Json listed = Start(first["ui"]["token"]).json["so"];
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0]["id"], offer["id"]);
+  EXPECT_LE(listed[0]["et"].get<int>(), offer["et"].get<int>());
+  EXPECT_GT(listed[0]["et"].get<int>(), offer["et"].get<int>() - 60);
+
+  Query(options_.data_dir / "standin.db", "UPDATE welcome_offers SET given_at = given_at - 172800");
+  EXPECT_EQ(Start(first["ui"]["token"]).json["so"], Json::array());
+  const Json other = Register("app/init", "tablet").json;
+  EXPECT_EQ(Start(other["ui"]["token"]).json["so"].size(), 1);
 }
 
 TEST_F(StandInTest, WrongProofsAreRefusedWithoutLoggingThePlayerOut) {
@@ -90,8 +111,8 @@ TEST_F(StandInTest, AnUnknownTokenGets401AndStillTheLegacyConfiguration) {
        {"accounts/token/refresh", "accounts/gifts/check/korvel", "accounts/gifts/korvel"}) {
     EXPECT_EQ(Get(kBase + route, "stranger").status, 401) << route;
   }
-  EXPECT_EQ(Post("/korvel/game/1/cafeBazaar/clientConfig.php", {}, "stranger").json["ads"]["adV"],
-            0);
+  EXPECT_EQ(Post("/korvel/game/1/cafeBazaar/clientConfig.php", {}, "stranger").json["ads"],
+            Register("app/init", "phone").json["ads"]);
   EXPECT_EQ(Post("reporter", {{"title", "lost"}}, "stranger").json["status_code"], 200);
 }
 

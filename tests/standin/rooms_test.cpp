@@ -289,9 +289,16 @@ TEST_F(RoomsTest, AMatchOfThreeRoundsEndsWithItsPrizesBookedOnce) {
   int raise_id = match["raise_id"];
 
   std::vector<int> first_scores, second_scores;
+  std::set<std::string> found_before;  // A word found in an earlier round scores no more.
+  const auto plain_of = [](std::string word) {
+    for (size_t at; (at = word.find("آ")) != std::string::npos;) word.replace(at, 2, "ا");
+    return word;
+  };
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
-    const std::vector<std::string> words = Words(match);
+    std::vector<std::string> words = Words(match);
+    std::erase_if(words,
+                  [&](const std::string& word) { return found_before.contains(plain_of(word)); });
     ASSERT_GE(words.size(), 4u);
     ASSERT_EQ(match["current_round_id"], round);
 
@@ -332,6 +339,9 @@ TEST_F(RoomsTest, AMatchOfThreeRoundsEndsWithItsPrizesBookedOnce) {
     match = Match(second);
     EXPECT_EQ(Match(first), match);
     EXPECT_EQ(match["raise_id"], ++raise_id);
+    for (const std::string& word : {words[0], words[1], words[2], words.back()}) {
+      found_before.insert(plain_of(word));
+    }
   }
 
   EXPECT_EQ(match["is_match_finish"], true);

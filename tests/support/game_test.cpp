@@ -19,7 +19,9 @@ namespace korvel {
 namespace {
 
 constexpr int kPatienceFrames = 60 * 70;  // Longer than the longest time-out of a request.
-constexpr char kNoMessages[] = R"({"msg":[]})";
+// Neither messages nor a special offer, which would stand before the main menu of a later start.
+constexpr char kNoMessages[] = R"({"msg":[],"so":[],"ui":{"offers":null}})";
+constexpr double kWheelTaken = 32'503'680'000;  // The end of a day in the year 3000.
 
 QMutex warnings_mutex;
 QStringList allowed_warnings;
@@ -89,6 +91,8 @@ void GameTest::GivenProfile(const std::function<void(Profile&)>& edit) {
   Platform::Get().device = std::make_unique<DesktopDevice>(runtime.DataDir());
   Platform::Get().analytics = std::make_unique<RecordingAnalytics>();
   ProfileHelper::LoadProfile();
+  // Like the stand-in's messages, the daily wheel shows only where a test asks for it.
+  CurrentProfile().Gift.LastDailyRewardTimestamp = kWheelTaken;
   if (edit) edit(CurrentProfile());
   ProfileHelper::SaveProfile();
 }
@@ -166,6 +170,12 @@ void GameTest::WaitForRequests() {
     WaitUntil([] { return !Runtime::Get().Clock().IsHeldToRealTime(); }, "the requests to end");
     Wait(2 * FrameClock::kFrameTime);  // A reply may lead to another request.
   } while (Runtime::Get().Clock().IsHeldToRealTime());
+}
+
+void GameTest::LeaveDailyWheel() {
+  WaitForMenu("DailyRewardMenu");
+  Tap("OnExitClick");
+  WaitForMenu("MainMenu");
 }
 
 bool GameTest::CanTap(const QString& button) const {

@@ -23,7 +23,8 @@ class GameTest : public testing::Test {
   ~GameTest() override;
 
   // While the game is not running: saves the folder's profile, or a new one, after `edit`. `edit`
-  // may also write through StorageManager.
+  // may also write through StorageManager. The profile has taken today's daily wheel unless `edit`
+  // says otherwise.
   void GivenProfile(const std::function<void(Profile&)>& edit = {});
   // Starts the game, ending a run that is going on, and waits for the requests of its start.
   void Start();
@@ -51,6 +52,9 @@ class GameTest : public testing::Test {
   void WaitUntil(const std::function<bool()>& condition, const QString& what = "the condition");
   // Until that menu is on top and takes input.
   void WaitForMenu(const QString& class_name);
+  // A start of a profile that the test did not give meets the daily wheel first. Leaves it unspun
+  // for the main menu.
+  void LeaveDailyWheel();
   void WaitForRequests();
 
   DriverReport Now() const { return driver->Report(); }
@@ -75,7 +79,8 @@ class GameTest : public testing::Test {
   void Shot(const QString& name);
 
   SessionOptions options;
-  // Runs at each start, before the scene loads. The stand-in sends no messages unless this asks.
+  // Runs at each start, before the scene loads. The stand-in sends no messages and no special offer
+  // unless this asks.
   std::function<void(Platform&, standin::StandIn*)> before_scene;
   std::unique_ptr<Driver> driver;
   RecordingAnalytics* analytics = nullptr;  // Of the current run.

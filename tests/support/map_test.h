@@ -28,6 +28,15 @@ class MapTest : public GameTest {
     Wait(1.5);
   }
 
+  // Presses the level's button in the level select, and declines a prompt that comes first.
+  void CallLevel(int level) {
+    Tap("CallBtn#" + QString::number(level));
+    Wait(0.5);
+    if (const QString menu = Now().menu; menu == "OfferMenu" || menu == "MessageMenu") {
+      Tap("OnCancelClick");
+    }
+  }
+
   QStringList Buttons(const QString& handler) const {
     const std::vector<QString> all = Now().buttons;
     return QStringList(all.begin(), all.end()).filter(handler);

@@ -190,7 +190,7 @@ QString Driver::Perform(const QString& command, const QString& argument) {
     Wait(number);
     return {};
   }
-  if (Clock().IsPaused()) return "the game is paused";
+  if (away_) return "the game is paused";
   if (command == "tap") return Tap(argument);
   if (command == "type") return Type(argument.section(' ', 0, 0), argument.section(' ', 1));
   if (command == "swipe") return Swipe(argument);
@@ -284,7 +284,10 @@ void Driver::Back() {
   StepFrame();
 }
 
-void Driver::SetPaused(bool paused) { Clock().SetPaused(paused); }
+void Driver::SetPaused(bool paused) {
+  away_ = paused;
+  Clock().SetPaused(paused);
+}
 
 QString Driver::Shot(const QString& file) {
   return Stage::Get().Window().grabWindow().save(file, "PNG") ? QString() : "cannot write " + file;

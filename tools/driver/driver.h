@@ -73,6 +73,9 @@ class Driver : public QObject {
 
   Session session_;
   bool drawing_ = false;
+  // The player has left the game. A sheet of the phone's own, such as the store's or an ad's,
+  // also pauses the game, but stays under the finger.
+  bool away_ = false;
 };
 
 }  // namespace korvel

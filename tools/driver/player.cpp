@@ -40,7 +40,8 @@ QStringList Player::WayToCurrentLevel() {
           "NextMapBtn",
           "PlayGameBtn",
           "NewAccount",
-          "OnRejectClick"};
+          "OnRejectClick",
+          "OnCancelClick"};  // A prompt before the level: no rating, no pack.
 }
 
 void Player::OpenCurrentLevel() {
@@ -120,6 +121,8 @@ void Player::Until(const QString& goal, const std::function<bool()>& reached,
     if (reached()) return;
     if (IsOn("MessageMenu")) {
       TapAny({"OnCancelClick", "OnOkClick"});
+    } else if (IsOn("ShopMenu")) {  // Looked at, and left: this player buys nothing.
+      driver_.Back();
     } else if (act) {
       act();
     }

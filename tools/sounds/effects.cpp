@@ -107,6 +107,18 @@ std::vector<Effect> Effects() {
         {santur, "-:4 a4 d5 e5 a5:2 d6:10~"},
         {setar, "-:4 d4:4 a4:2 d5"},
         {bell, "-:10 d6:2 a6:2 d7"}}},
+      // A peg of the wheel of fortune passes the pointer: a dry knock on wood, played once for each
+      // sector, so it keeps to the back.
+      {"Wheel", 0.08, kFaint + 2, {{wood, "d6"}, {{DrumRim, 0.3}, "a5"}}},
+      // The wheel has stopped on a prize: the santur leaps to the octave while coins spill and a
+      // bell rings above them.
+      {"CoinReward",
+       1.6,
+       kFestive - 1,
+       {{santur, "d5 f5 a5 d6:2 a5 d6:6~"},
+        {coin, "-:2 a6 d7:0.7 f7:0.7 a7:1.2 d7 a7"},
+        {bell, "-:5 d7:2 a6 d7"},
+        {rim, "a4 a4"}}},
       {"FinishLevel",
        2.8,
        kFestive,

@@ -59,12 +59,47 @@ Game.VictoryPanel {
             y: 916
 
             PushButton { width: videoButton.visible ? 230 : 340; handler: "BackFinishBtn"; textId: "ContinueBtn"; fontSize: 40; color: Theme.cypress }
-            PushButton { id: videoButton; visible: false; width: 230; handler: "OnVideoAdsClick"; caption: "سکه رایگان"; icon: "icons/play" }
+            PushButton {
+                id: videoButton
+                visible: false
+                width: 250
+                handler: "OnVideoAdsClick"
+                caption: "سکه رایگان"
+                fontSize: 30
+                icon: "icons/play"
+                color: Theme.saffron
+
+                // What the video pays, on its corner away from the level's coins in flight.
+                Rectangle {
+                    anchors { right: parent.right; rightMargin: -18; bottom: parent.top; bottomMargin: -22 }
+                    width: coinRow.width + 30; height: 46
+                    radius: height / 2
+                    color: Theme.pomegranate
+                    border { width: 2; color: Theme.gold }
+
+                    Row {
+                        id: coinRow
+                        anchors.centerIn: parent
+                        layoutDirection: Qt.RightToLeft
+                        spacing: 2
+
+                        Label { id: videoCoins; width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white" }
+                        Label { width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white"; caption: "+" }
+                        Picture { source: "ui/coin"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                }
+            }
         }
     }
     Confetti { id: confetti; x: 160; y: 380; width: 400; count: 70; lifeTime: 2.2 }
     CoinFlight { id: flight }
-    Game.VideoAdsBtnHandler { id: video; videoAdsBt: videoButton }
+    Game.VideoAdsBtnHandler {
+        id: video
+        adsType: Game.AdsType.EndOfLevel
+        videoAdsBt: videoButton
+        btnLabel: videoButton.label
+        coinLabel: videoCoins
+    }
 
     ClipPlayer {
         id: clips

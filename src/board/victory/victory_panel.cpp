@@ -21,14 +21,18 @@ int SelectedLevelCoins() {
 
 void VictoryPanel::OnEnable() {
   PagePopup::OnEnable();
-  VideoAds->OnVideoSeen.Add(this, &VictoryPanel::OnVideoSeen);
-  VideoAds->OnRejected.Add(this, &VictoryPanel::OnVideoSeen);
+  if (VideoAdsService* videos = korvel::VideoAds()) {
+    videos->OnVideoSeenCallback.Add(this, &VictoryPanel::OnVideoSeen);
+    videos->OnRejectErr.Add(this, &VictoryPanel::OnVideoSeen);
+  }
 }
 
 void VictoryPanel::OnDisable() {
   PagePopup::OnDisable();
-  VideoAds->OnVideoSeen.RemoveAll(this);
-  VideoAds->OnRejected.RemoveAll(this);
+  if (VideoAdsService* videos = korvel::VideoAds()) {
+    videos->OnVideoSeenCallback.RemoveAll(this);
+    videos->OnRejectErr.RemoveAll(this);
+  }
   AdsRunning = false;
 }
 
@@ -61,6 +65,13 @@ void VictoryPanel::BackFinishBtn() {
   CoinGetParticle->Skip();
   CoinsIngamePanel::Instance->QuicklyAdd(std::exchange(coins_to_show_, 0));
   PrepareBack();
+}
+
+// A press before the configuration has come only fetches it: no video runs, so the panel does not
+// wait for one.
+void VictoryPanel::OnVideoAdsClick() {
+  if (VideoAds->IsActive) AdsRunning = true;
+  VideoAds->OnVideoAdClick();
 }
 
 void VictoryPanel::OnVideoSeen() {

@@ -29,7 +29,7 @@ class VictoryPanel : public PagePopup {
 
   Q_INVOKABLE void CoinGetReward();  // From the clips.
   Q_INVOKABLE void BackFinishBtn();
-  Q_INVOKABLE void OnVideoAdsClick() { AdsRunning = true; }
+  Q_INVOKABLE void OnVideoAdsClick();
 
   CoinFlight* CoinGetParticle = nullptr;
   QQuickItem* CoinGetBasePos = nullptr;

@@ -34,9 +34,9 @@ QString Or(const QString& text, const QString& fallback) {
 
 QString Masked(const QString& text) {
   const Profile* profile = FindCurrentProfile();
-  // The daily challenge's access value is as secret as the player's token.
-  return MaskTokens(text,
-                    {profile ? profile->NewOnline.token : QString(), Settings::Get().DcLabel});
+  // The daily challenge's access value and the ad network's key are as secret as the token.
+  return MaskTokens(text, {profile ? profile->NewOnline.token : QString(), Settings::Get().DcLabel,
+                           Settings::Get().AdNetworkKey});
 }
 
 ReportForm CallerFields(const QStringList& keys, const QStringList& values) {

@@ -10,7 +10,7 @@ namespace korvel {
 void UiBtnHandler::ClickSound() { PlayEffect(SoundEnum::Click); }
 
 QString UiBtnHandler::GetGiftTxt(int value) {
-  return LanguageManager::GetText(Texts::UiBtn_CoinAdded) + QString::number(value);
+  return LanguageManager::GetText(Texts::UiBtn_CoinAdded) + ' ' + QString::number(value);
 }
 
 void UiBtnHandler::ShopBtn() {

@@ -6,6 +6,8 @@
 
 namespace korvel {
 
+struct MsgClass;
+
 // What the core and the features may ask of the pieces that gather them: the main menu, the
 // message queue, the start request and the start-up. The hub fills it in when the scene loads;
 // until then every call does nothing and every question answers no.
@@ -24,10 +26,14 @@ struct HubServices {
   // The first start's account questions are answered: check the version, then the main menu.
   std::function<void()> start_game;
   std::function<bool()> start_request_running;
+  // A start reply has been taken in this run.
+  std::function<bool()> start_reply_arrived;
   // False, with nothing done, unless a start request runs; otherwise `done` hears its end, unless
   // `owner` is gone by then. The waiter hides the loading panel.
   std::function<bool(bool show_loading, QObject* owner, StartWaiter done)> join_start_request;
   std::function<void(int coins, const QString& shaped_message)> add_gift_message;
+  // Queues the popup behind those waiting, and shows what is due.
+  std::function<void(const MsgClass& message)> add_popup_message;
   // Brings the shop's catalogue up to the servers' store version; `done` hears whether it is.
   std::function<void(int store_version, double timestamp, std::function<void(bool)> done)>
       check_store_version;
@@ -35,6 +41,12 @@ struct HubServices {
   std::function<void()> show_special_offer;
   // A finished level ignores the top bar's buttons.
   std::function<bool()> level_finished;
+  // The ads configuration has been applied in this run, or has failed to apply.
+  std::function<bool()> ads_configured;
+  // Asks the legacy server for the ads configuration, which applies it. `done` hears whether the
+  // request succeeded and, when not, whether it found no connection.
+  std::function<void(bool show_loading, std::function<void(bool ok, bool no_connection)> done)>
+      fetch_ads_config;
 };
 
 HubServices& Hub();

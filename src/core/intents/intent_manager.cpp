@@ -21,8 +21,8 @@ void ReportFailure(AnalyticsErrorSeverity severity, const QString& step, const Q
 QString Escaped(const QString& text) { return QUrl::toPercentEncoding(text); }
 QString EscapedRecipient(const QString& to) { return QUrl::toPercentEncoding(to, "@+,"); }
 
-void OpenIn(const QString& package, const QString& url) {
-  Platform::Get().apps->OpenLink(QUrl(url), package);
+bool OpenIn(const QString& package, const QString& url) {
+  return Platform::Get().apps->OpenLink(QUrl(url), package);
 }
 
 bool WritePng(const Sprite& pic, QFile& file) {
@@ -98,10 +98,10 @@ void IntentManager::Email(const QString& subject, const QString& message, const 
           "&body=" + Escaped(message));
 }
 
-void IntentManager::OpenUrl(const QString& url) { OpenIn({}, url); }
+bool IntentManager::OpenUrl(const QString& url) { return OpenIn({}, url); }
 
-void IntentManager::RateToApp(const QString& package_name) {
-  OpenUrl(Settings::Get().StoreUrl + "/app/" + package_name);
+bool IntentManager::RateToApp(const QString& package_name) {
+  return OpenUrl(Settings::Get().StoreUrl + "/app/" + package_name);
 }
 
 void IntentManager::DisplayGamePage(const QString& package_name) { RateToApp(package_name); }

@@ -29,9 +29,10 @@ class IntentManager {
   static void Sms(const QString& message, const QString& to);
   static void Email(const QString& subject, const QString& message, const QString& to);
 
-  static void OpenUrl(const QString& url);
+  // Each of these answers whether an app took the link; only then does the player leave.
+  static bool OpenUrl(const QString& url);
   // Both open the app's page in the store.
-  static void RateToApp(const QString& package_name);
+  static bool RateToApp(const QString& package_name);
   static void DisplayGamePage(const QString& package_name);
   static void FireInstagramPage(const QString& page_name);
   static void FireTelegramPage(const QString& channel_name, bool is_all_app);

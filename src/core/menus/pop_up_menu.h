@@ -55,6 +55,10 @@ class PopUpDialogBoxMenuBase : public PopUpMenuBase {
   Q_INVOKABLE void OnOkClick();
   Q_INVOKABLE void OnCancelClick();
 
+  // While set, its cancel and the back key do nothing. A close clears it.
+  bool LockCancelAndBack() const { return lock_cancel_and_back_; }
+  void SetLockCancelAndBack(bool lock) { lock_cancel_and_back_ = lock; }
+
   Answer Callback;
 
  protected:

@@ -20,6 +20,8 @@ StorageManager::Transaction::Transaction() : KeyValueStore::Transaction(Store())
 
 bool StorageManager::HasKey(const QString& key) { return Store().Has(key); }
 
+bool StorageManager::IsBehind() { return Store().IsBehind(); }
+
 void StorageManager::Delete(const QString& key) { Store().Remove(key); }
 
 QString StorageManager::Load(const QString& key, const QString& def_value) {

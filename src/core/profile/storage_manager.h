@@ -47,6 +47,7 @@ class StorageManager {
   static constexpr char OnlineReport[] = "onr";
   static constexpr char PushToken[] = "ptk";
   static constexpr char SubmitIdentityPromtSeasonId[] = "sip";
+  static constexpr char PurchaseLog[] = "pul";
 
   // The writes made while one lives land together or not at all. Never hold one across a wait.
   class [[nodiscard]] Transaction : KeyValueStore::Transaction {
@@ -55,6 +56,8 @@ class StorageManager {
   };
 
   static bool HasKey(const QString& key);
+  // Whether a refused write still waits for the disk: what reads find is not yet safe.
+  static bool IsBehind();
   static void Delete(const QString& key);
 
   static QString Load(const QString& key, const QString& def_value);

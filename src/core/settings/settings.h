@@ -12,8 +12,9 @@ namespace korvel {
 struct Settings {
   static const Settings& Get();
 
-  std::array<QString*, 5> Origins() {
-    return {&AccountOrigin, &GameOrigin, &CatalogueOrigin, &LegacyOrigin, &OfferOrigin};
+  std::array<QString*, 6> Origins() {
+    return {&AccountOrigin, &GameOrigin,  &CatalogueOrigin,
+            &LegacyOrigin,  &OfferOrigin, &AdNetworkOrigin};
   }
 
   QString AccountOrigin;
@@ -21,6 +22,7 @@ struct Settings {
   QString CatalogueOrigin;
   QString LegacyOrigin;
   QString OfferOrigin;
+  QString AdNetworkOrigin;
   std::map<QString, QString> AlternateOrigins;  // Where to go when an origin's certificate fails.
 
   // Keys, salts and passwords: never log these.
@@ -33,6 +35,17 @@ struct Settings {
   QString ShowLoading;   // Salt of a backup's proof, and password of an enciphered backup.
   QString LocalMessage;  // Salt of the registration proof.
   QString DcLabel;       // What the daily challenge's script asks for as its access value.
+  QString AdNetworkKey;  // The game's key with the ad network.
+
+  // How the desktop's stand-in for the phone's ad network answers: see AnswerOf in
+  // platform/desktop/desktop_ad_network.h.
+  QString AdNetworkAnswer;
+  // Where the ad network serves each placement's videos.
+  QString EndOfLevelVideoZone;
+  QString GiftMenuVideoZone;
+  QString DailyRewardVideoZone;
+  QString EndOfCrossyLevelVideoZone;
+  QString ExtraSlotOnlineVideoZone;
 
   // The stand-in's room service, in seconds: how long a room waits before a house player joins it
   // (0 for never), and how long a match may stand still before it ends.
@@ -65,13 +78,15 @@ struct Settings {
   QString MyketPackage;
 
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
-                AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK, MusicName,
-                MusicalName, ShowLoading, LocalMessage, DcLabel, HousePlayerDelay, MatchDeadline,
-                PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl, MyketGamePageUrl,
-                GooglePlayGamePageUrl, iOSGamePageUrl, SupportPhoneNumber, SupportEmailAddress,
-                SupportBaleUrl, SupportEitaaUrl, SupportRubikaUrl, StoreUrl, InstagramUrl,
-                TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage, GooglePlayPackage,
-                MyketPackage)
+                AdNetworkOrigin, AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK,
+                MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, AdNetworkKey,
+                AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone, DailyRewardVideoZone,
+                EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone, HousePlayerDelay,
+                MatchDeadline, PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl,
+                MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl, SupportPhoneNumber,
+                SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl, SupportRubikaUrl, StoreUrl,
+                InstagramUrl, TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage,
+                GooglePlayPackage, MyketPackage)
 };
 
 }  // namespace korvel

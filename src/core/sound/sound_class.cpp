@@ -22,7 +22,7 @@ std::vector<SoundClass> EffectEntries() {
       {DragMainChar,      FinishLevel, Click,          CorrectWord, HintSelect, RelaseMainChar,
        Shuffle,           ExtraWord,   Chest,          Hat,         HatChange,  ExtraPopUp,
        CoinGet,           ExtraClaim,  DuplicatedWord, Score,       DailyPopup, DailyStarGet,
-       DailyGetAchivment, GemShine,    SearchLoop,     MatchFound});
+       DailyGetAchivment, GemShine,    SearchLoop,     MatchFound,  Wheel,      CoinReward});
 }
 
 std::vector<SoundClass> MusicEntries() {

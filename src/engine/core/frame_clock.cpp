@@ -69,7 +69,7 @@ void FrameClock::SetUtcNow(const QDateTime& now) { utc_offset_ms_ += UtcNow().ms
 
 void FrameClock::Step(double seconds) {
   Skip(seconds);
-  if (paused_) return;
+  if (paused_) return OnPausedStep.Raise(seconds);
   delta_time_ = seconds;
   time_ += seconds;
   OnFrame.Raise(seconds);
@@ -82,7 +82,7 @@ void FrameClock::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
   if (paused) {
-    timer_.stop();
+    if (!OnPausedStep.HasHandlers()) timer_.stop();
   } else if (!stepped_) {
     last_step_at_ = RealTime();
     timer_.start();
@@ -91,6 +91,7 @@ void FrameClock::SetPaused(bool paused) {
 }
 
 void FrameClock::StepToNow() {
+  if (paused_ && !OnPausedStep.HasHandlers()) timer_.stop();
   const double now = RealTime();
   Step(std::min(now - std::exchange(last_step_at_, now), kLongestFrame));
 }

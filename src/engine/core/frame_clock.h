@@ -27,7 +27,7 @@ class FrameClock : public QObject {
   QDateTime UtcNow() const;
   void SetUtcNow(const QDateTime& now);
 
-  // Runs one frame. While paused, only real time passes.
+  // Runs one frame. While paused, only real time passes, and OnPausedStep hears of it.
   void Step(double seconds = kFrameTime);
   // Lets real time pass on a stepped clock without a frame.
   void Skip(double seconds) { stepped_real_time_ += seconds; }
@@ -45,6 +45,9 @@ class FrameClock : public QObject {
   Event<double> OnAnimate;
   Event<> OnFrameEnd;
   Event<bool> OnPause;
+  // What stands outside the game, such as a sheet of the desktop's own over a paused game, moves
+  // on real time. While this has handlers, a clock that runs in real time steps through a pause.
+  Event<double> OnPausedStep;
 
  private:
   class ClipDriver;

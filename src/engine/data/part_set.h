@@ -21,16 +21,21 @@ class AnyPart {
 template <Record T>
 class PartOf final : public AnyPart {
  public:
+  explicit PartOf(OnMismatch mismatch = OnMismatch::kFail) : mismatch_(mismatch) {}
+
   std::unique_ptr<AnyPart> Clone() const override { return std::make_unique<PartOf>(*this); }
   Value ToValue() const override { return korvel::ToValue(value); }
   bool FromValue(const Value& from) override {
     T read{};
-    if (!korvel::FromValue(from, read)) return false;
+    if (!korvel::FromValue(from, read, mismatch_)) return false;
     value = std::move(read);
     return true;
   }
 
   T value;
+
+ private:
+  OnMismatch mismatch_;
 };
 
 // One kind of part: its type, and the member that holds it in the enclosing record. An empty
@@ -45,6 +50,14 @@ template <Record T>
 PartKind KindOf(const char* member) {
   return {typeid(T), member,
           []() -> std::unique_ptr<AnyPart> { return std::make_unique<PartOf<T>>(); }};
+}
+
+// One whose members of the wrong type keep their defaults, rather than fail the enclosing record.
+template <Record T>
+PartKind LenientKindOf(const char* member) {
+  return {typeid(T), member, []() -> std::unique_ptr<AnyPart> {
+            return std::make_unique<PartOf<T>>(OnMismatch::kKeepDefault);
+          }};
 }
 
 // Records of the kinds that Table::Kinds() lists, in its order, as a field of an enclosing record:

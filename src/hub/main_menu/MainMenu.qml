@@ -14,6 +14,7 @@ Game.MainMenu {
     notificationTweener: missionPulse
     animationMenu: clips
     discountBadge: saleBadge
+    specialOfferBtn: offerButton
 
     Picture { source: "menu/background"; anchors.fill: parent; detail: 0.75 }
     Particles {
@@ -27,6 +28,26 @@ Game.MainMenu {
     }
     Picture { id: logo; source: "menu/logo"; x: 80; y: 100; width: 560; height: 300 }
     Picture { id: mascot; source: "mascot/ruvik"; x: 215; y: 410; width: 290; height: 377; transformOrigin: Item.Bottom }
+
+    Game.TimerLabelHandler {
+        id: offerButton
+        visible: false
+        x: 26; y: 430; width: 170; height: 200
+        mode: Game.TimerMode.None
+        timerLabel: offerClock.label
+
+        Picture { id: offerPicture; source: "menu/special_offer"; anchors.horizontalCenter: parent.horizontalCenter; width: 156; height: 156; scale: offerButton.pressed ? 0.92 : 1 }
+        Badge { id: offerClock; anchors { horizontalCenter: parent.horizontalCenter; top: offerPicture.bottom; topMargin: -14 } height: 46; label.fontSize: 26 }
+        SequentialAnimation on rotation {
+            running: offerButton.visible
+            loops: Animation.Infinite
+            PauseAnimation { duration: 2600 }
+            NumberAnimation { to: -6; duration: 90 }
+            NumberAnimation { to: 6; duration: 180 }
+            NumberAnimation { to: -4; duration: 160 }
+            NumberAnimation { to: 0; duration: 110 }
+        }
+    }
 
     IconButton { x: parent.width - width - 22; y: 18; handler: "ExitGameBtn"; icon: "icons/exit"; color: Theme.pomegranate }
     IconButton { x: 22; y: 18; handler: "OnDizuzClick"; icon: "icons/globe"; color: Theme.cobalt }

@@ -25,6 +25,8 @@
 #include "modes/crossword/crossword.h"
 #include "online/online_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
+#include "rewards/shop/offers/special_offer_manager.h"
+#include "rewards/shop/shop.h"
 #include "rewards/wheel/gifts/gift_menu.h"
 
 namespace korvel {
@@ -44,10 +46,12 @@ void MainMenu::NoCloudBackFromGameToMainMenu() {
 }
 
 void MainMenu::OnCreate() {
+  SpecialOfferManager::Instance->SetMainMenuTimerBtn(SpecialOfferBtn);
   MessageManager::Instance->CheckStartRequestState();
   CloudHandler::Instance->OnOpened.Add(this, [this] {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();
   });
+  OnShopDiscountBadgeChange(this, [this](bool shown) { DiscountBadge->setVisible(shown); });
 }
 
 void MainMenu::OnEnable() {
@@ -56,6 +60,7 @@ void MainMenu::OnEnable() {
   Invoke(kBoardPreparationDelay, [] { PrepareBoard(); });
   OfferwallManager::Instance->OnMissionsChanged.Add(this, &MainMenu::RefreshOfferwallNotification);
   RefreshOfferwallNotification();
+  DiscountBadge->setVisible(ShopDiscountBadgeShown());
 }
 
 void MainMenu::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "core/kit/button_tweeners.h"
 #include "core/menus/menu.h"
+#include "core/time/timer_label_handler.h"
 #include "engine/animation/clip_player.h"
 
 namespace korvel {
@@ -15,6 +16,8 @@ class MainMenu : public SimpleMenu<MainMenu> {
       korvel::NotificationPulseTweener* notificationTweener MEMBER NotificationTweener REQUIRED)
   Q_PROPERTY(korvel::ClipPlayer* animationMenu MEMBER AnimationMenu REQUIRED)
   Q_PROPERTY(QQuickItem* discountBadge MEMBER DiscountBadge REQUIRED)
+  // Shows while a special offer runs.
+  Q_PROPERTY(korvel::TimerLabelHandler* specialOfferBtn MEMBER SpecialOfferBtn REQUIRED)
   // A locked mode's button wears a grey face.
   Q_PROPERTY(bool challengeOpen MEMBER challenge_open_ NOTIFY modesChanged)
   Q_PROPERTY(bool crosswordOpen MEMBER crossword_open_ NOTIFY modesChanged)
@@ -38,6 +41,7 @@ class MainMenu : public SimpleMenu<MainMenu> {
   NotificationPulseTweener* NotificationTweener = nullptr;
   ClipPlayer* AnimationMenu = nullptr;
   QQuickItem* DiscountBadge = nullptr;
+  TimerLabelHandler* SpecialOfferBtn = nullptr;
 
  signals:
   void modesChanged();

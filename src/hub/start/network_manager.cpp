@@ -21,6 +21,7 @@
 #include "rewards/ads/video_ads_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
 #include "rewards/offerwall/offerwall_start_section.h"
+#include "rewards/shop/offers/offers_start_section.h"
 #include "rewards/shop/offers/special_offer_manager.h"
 #include "rewards/wheel/daily/daily_reward_helper.h"
 #include "rewards/wheel/gifts/gift_menu.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int kTimeOut = 15;
 constexpr int kStartReportId = 0;
+constexpr int kClientConfigReportId = 0;
 
 MessageManager& Messages() { return *MessageManager::Instance; }
 
@@ -83,9 +85,8 @@ void CheckDailyReward(double tehran_now, double tehran_day_end, bool video_ads_a
 }
 
 void InitUserServices(const StartReqClass& result) {
-  const std::optional<AdsInfoClass>& ads = result.Section<AdsStartSection>().ads;
-  const bool video_ads_active = ads && ads->adV == 1 && ads->stg.vid.dr.st == 1;
-  CheckDailyReward(result.ts, result.Section<WheelStartSection>().tehran_day_end, video_ads_active);
+  CheckDailyReward(result.ts, result.Section<WheelStartSection>().tehran_day_end,
+                   DailyRewardVideoOn(result.Section<AdsStartSection>()));
   if (!result.msg.empty()) Messages().OnMessageRecive(result.msg);
   if (result.Section<CampaignStartSection>().cmp == "1")
     CampaignManager::Instance->CheckInitCampReq();
@@ -153,7 +154,9 @@ void NetworkManager::ApplyAccount(const StartReqClass& result) {
   if (account.invite_coin_gifts != 0) TakeInviteGifts(account);
   InitUserServices(result);
   if (ProfileAPI::RegisterByInviter() == 0) {
-    SpecialOfferManager::Instance->StartOfferService(result.ts);
+    SpecialOfferManager& offers = *SpecialOfferManager::Instance;
+    offers.AddServerOffers(result.ts, result.Section<OffersStartSection>().so);
+    offers.StartOfferService(result.ts);
   }
   LearnInvitationCode(account.invitation_code);
 }
@@ -179,11 +182,17 @@ void NetworkManager::Finish(const StartReply& reply) {
   std::exchange(waiting_, {}).Raise(reply);  // A handler may start and join the next request.
 }
 
+// Once a run. A configuration that fails to apply is reported and not tried again: what it set up
+// before the failure stays, and the rest stays off.
 void NetworkManager::InitClientConfig(const StartReqClass& config) {
-  const std::optional<AdsInfoClass>& ads = config.Section<AdsStartSection>().ads;
-  if (!ads || std::exchange(ClientConfigInit, true)) return;
-  VideoAdsManager::Instance->Init(*ads);
-  AdBannerManager::Instance->Init(*ads, config.ts);
+  const std::optional<Value>& section = config.Section<AdsStartSection>().section.ads;
+  if (!section || std::exchange(ClientConfigInit, true)) return;
+  const ReadAds ads = ReadAdsInfo(*section);
+  QString failure = ads.failure;
+  if (ads.info) failure = VideoAdsManager::Instance->Init(*ads.info);
+  if (failure.isEmpty()) return AdBannerManager::Instance->Init(*ads.info, config.ts);
+  AnalyticsManager::NewReport("InitClientConfig_catch_err", kClientConfigReportId,
+                              {"config", "exp"}, {ToJson(config), failure});
 }
 
 void NetworkManager::GetConfig(bool show_loading,

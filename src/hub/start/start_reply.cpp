@@ -20,8 +20,12 @@ bool IsTimestamp(double seconds) { return seconds > 0 && seconds < kStartOfYear3
 StartReqClass CheckedStartReply(StartReqClass reply, double phone_tehran_time) {
   if (!IsTimestamp(reply.ts)) reply.ts = phone_tehran_time;
   if (!IsTimestamp(reply.un)) reply.un = 0;
+  // A day's end at or before now would open the daily wheel again at every start, and one more
+  // than a day away would keep it shut for as long.
   double& day_end = reply.Section<WheelStartSection>().tehran_day_end;
-  if (!IsTimestamp(day_end)) day_end = (std::floor(reply.ts / kDay) + 1) * kDay;
+  if (!(day_end > reply.ts && day_end <= reply.ts + kDay)) {
+    day_end = (std::floor(reply.ts / kDay) + 1) * kDay;
+  }
   // A negative gift gets negated.
   reply.ui.invite_coin_gifts =
       std::max(reply.ui.invite_coin_gifts, -std::numeric_limits<int>::max());

@@ -10,9 +10,10 @@
 namespace korvel {
 
 const std::vector<PartKind>& StartSectionKinds::Kinds() {
-  // Their fields stand among the reply's own.
+  // Their fields stand among the reply's own. The wheel's day, sent of the wrong type, costs the
+  // player no more than the wheel's own default.
   static const std::vector<PartKind> kinds = {
-      KindOf<OffersStartSection>(""),    KindOf<WheelStartSection>(""),
+      KindOf<OffersStartSection>(""),    LenientKindOf<WheelStartSection>(""),
       KindOf<AdsStartSection>(""),       KindOf<CampaignStartSection>(""),
       KindOf<OfferwallStartSection>(""),
   };

@@ -26,6 +26,7 @@ void ServeTheHub() {
   hub.check_start_requests = [] { MessageManager::Instance->CheckStartRequestState(); };
   hub.start_game = [] { GameStarter::Instance->StartGame(); };
   hub.start_request_running = [] { return NetworkManager::Instance->StartRequestIsRunning; };
+  hub.start_reply_arrived = [] { return NetworkManager::Instance->StartRequestRecived; };
   hub.join_start_request = [](bool show_loading, QObject* owner, HubServices::StartWaiter done) {
     return NetworkManager::Instance->JoinOncePerOwner(
         show_loading, owner, [done](const StartReply& reply) {
@@ -35,6 +36,10 @@ void ServeTheHub() {
   hub.add_gift_message = [](int coins, const QString& shaped_message) {
     MessageManager::Instance->AddGiftMessage(coins, shaped_message);
   };
+  hub.add_popup_message = [](const MsgClass& message) {
+    MessageManager::Instance->AddNewMessage(message);
+    MessageManager::Instance->CheckAndShow();
+  };
   hub.check_store_version = [](int store_version, double timestamp,
                                std::function<void(bool)> done) {
     NetworkManager::Instance->CheckStoreVersion(store_version, timestamp, std::move(done));
@@ -42,6 +47,12 @@ void ServeTheHub() {
   hub.show_shop = ShowShop;
   hub.show_special_offer = ShowSpecialOffer;
   hub.level_finished = IsLevelFinished;
+  hub.ads_configured = [] { return NetworkManager::Instance->ClientConfigInit; };
+  hub.fetch_ads_config = [](bool show_loading, std::function<void(bool, bool)> done) {
+    NetworkManager::Instance->GetConfig(show_loading, [done](const ResponseStatusClass& status) {
+      done(status.Status(), status.HttpError);
+    });
+  };
 }
 
 }  // namespace

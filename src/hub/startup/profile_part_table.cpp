@@ -4,6 +4,7 @@
 #include "modes/crossword/crossy_profile_class.h"
 #include "modes/steps/steps.h"
 #include "online/log/online_log_class.h"
+#include "rewards/shop/purchase/purchase_log_class.h"
 
 namespace korvel {
 
@@ -24,6 +25,9 @@ const std::vector<ProfilePartEntry>& ProfilePartTable() {
             log.LastRoomIds.clear();
             log.Rooms.clear();
           }),
+      // Orders credited here are never credited again, whichever device's backup comes back.
+      ProfilePartOf<PurchaseLogClass>("Purchases",
+                                      {SavedWhole<PurchaseLogClass>({Storage::PurchaseLog})}),
   };
   return table;
 }

@@ -2,6 +2,7 @@
 
 #include "core/profile/profile.h"
 #include "modes/crossword/crossy_manager.h"
+#include "modes/crossword/crossy_profile_class.h"
 
 namespace korvel {
 
@@ -13,5 +14,7 @@ LevelAddressClass CrosswordOpensAfter() {
 bool IsCrosswordUnlocked() { return CrossyManager::Instance->IsUnlock(); }
 
 void StartCrossword() { CrossyManager::Instance->InitCrossy(); }
+
+int CrosswordLevelId() { return CurrentProfile().Part<CrossyProfileClass>().CurLevelId.GetValue(); }
 
 }  // namespace korvel

@@ -11,5 +11,7 @@ LevelAddressClass CrosswordOpensAfter();
 bool IsCrosswordUnlocked();
 // The main menu's button.
 void StartCrossword();
+// The crossword level that the player is at.
+int CrosswordLevelId();
 
 }  // namespace korvel

@@ -11,14 +11,15 @@ bool IsHarmless(const QUrl& link) {
 
 }  // namespace
 
-void DesktopApps::OpenLink(const QUrl& link, const QString& package) {
+bool DesktopApps::OpenLink(const QUrl& link, const QString& package) {
   if (!IsHarmless(link)) {
     qWarning() << "Refused to open a link of the kind" << link.scheme();
-    return;
+    return false;
   }
-  if (handler_ && !handler_(link)) return;
+  if (handler_ && !handler_(link)) return false;
   opened.push_back({link, package});
   round_trip_.Report();
+  return true;
 }
 
 }  // namespace korvel

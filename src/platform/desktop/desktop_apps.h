@@ -23,7 +23,7 @@ class DesktopApps : public OtherApps {
   explicit DesktopApps(LinkHandler handler = {}) : handler_(std::move(handler)) {}
 
   QStringList InstalledPackages() const override { return installed; }
-  void OpenLink(const QUrl& link, const QString& package) override;
+  bool OpenLink(const QUrl& link, const QString& package) override;
 
   QStringList installed;
   std::vector<OpenedLink> opened;

@@ -4,15 +4,42 @@
 #include "core/time/unix_time.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
+#include "rewards/shop/discount_manager.h"
 #include "rewards/shop/hats/point_manager.h"
 #include "rewards/shop/offers/new_special_offer_class.h"
 #include "rewards/shop/offers/special_offer_manager.h"
 #include "rewards/shop/prompts/start_level_alarm_manager.h"
+#include "rewards/shop/purchase/shop_purchase.h"
 #include "rewards/shop/shop_menu.h"
 
 namespace korvel {
 
 void ShowShop(bool gems) { ShopMenu::ShowShopMenu(gems); }
+
+void StartPurchase(const QString& sku, PurchaseTypeEnum type) {
+  ShopPurchase::StartPurchase(sku, type);
+}
+
+void StartPurchase(const QString& sku, PurchaseTypeEnum type,
+                   std::vector<CheckPurchaseResponseCurrenciesClass> currencies) {
+  ShopPurchase::StartPurchase(sku, type, std::move(currencies));
+}
+
+bool ShopDiscountBadgeShown() {
+  return DiscountManager::Instance && DiscountManager::Instance->CoinBadgeShown();
+}
+
+void OnShopDiscountBadgeChange(QObject* owner, std::function<void(bool)> show) {
+  if (DiscountManager::Instance)
+    DiscountManager::Instance->OnCoinBadgeChange.Add(owner, std::move(show));
+}
+
+Event<QString>& OnPurchaseFinishCallback() {
+  struct PurchaseEvents {
+    Event<QString> finished;
+  };
+  return Runtime::State<PurchaseEvents>().finished;
+}
 
 void ShowSpecialOffer() {
   SpecialOfferManager::Instance->ShowSpecialOffer([] {});
@@ -22,6 +49,10 @@ bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_num
                            const std::function<void()>& start_level) {
   return StartLevelAlarmManager::Instance->CheckLevel(season_id, level_id, level_number,
                                                       start_level);
+}
+
+void StartRateIntent(const QString& start_from) {
+  StartLevelAlarmManager::Instance->StartRateIntent(/*alarm_by_msg_system=*/false, start_from, {});
 }
 
 PointClass PlayerCurrentPoint() { return PointManager::Instance->PLayerCurentPoint(); }

@@ -3,8 +3,11 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "engine/core/event.h"
 #include "engine/widgets/sprite.h"
+#include "rewards/shop/currency.h"
 
 namespace korvel {
 
@@ -14,6 +17,26 @@ struct OldSpecialOfferClass;
 
 // The coin shop, or the gem shop of the online mode.
 void ShowShop(bool gems);
+
+// Why a purchase was started; what the success dialog's closing leads to depends on it.
+enum class PurchaseTypeEnum { StoreRegular, Discount, OneTimeOffer, SpecialOffer };
+
+// Has the store take the player's payment for `sku`. Once paid, what the catalogue gives for that
+// sku is credited (coins for a coin pack or a one-time pack, gems for a gem pack), the success
+// dialog shows, and OnPurchaseFinishCallback is raised. A failed or cancelled payment changes
+// nothing. A sku that the catalogue does not sell is not offered to the store at all.
+void StartPurchase(const QString& sku, PurchaseTypeEnum type);
+// The same for an offer that names what it gives. An empty list credits nothing.
+void StartPurchase(const QString& sku, PurchaseTypeEnum type,
+                   std::vector<CheckPurchaseResponseCurrenciesClass> currencies);
+
+// Raised with the sku once a purchase of it has been paid and credited.
+Event<QString>& OnPurchaseFinishCallback();
+
+// Whether the main menu's shop button wears its discount badge: while coin packs are on sale.
+bool ShopDiscountBadgeShown();
+// `show` hears each change of it while `owner` lives.
+void OnShopDiscountBadgeChange(QObject* owner, std::function<void(bool)> show);
 
 // The registered player's special offer, when one runs.
 void ShowSpecialOffer();
@@ -25,6 +48,10 @@ void AddWelcomeOffer(const OldSpecialOfferClass& from);
 // one shows; `start_level` then runs when it closes.
 bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_number,
                            const std::function<void()>& start_level);
+
+// Opens the game's page in the store, to rate it; the first return from there pays the rating's
+// coins, once for good. `start_from` names the button, for analytics.
+void StartRateIntent(const QString& start_from);
 
 // The player's level, worn as a hat.
 struct PointClass {

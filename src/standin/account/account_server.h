@@ -15,6 +15,7 @@ struct AccountServer {
   Tokens tokens;
   Backups backups;
   Invitations invitations;
+  WelcomeOffers welcome_offers;
   Registration registration;
   Start start;
   MailedCodes mailed_codes;

@@ -28,10 +28,12 @@ bool IsBlank(const Account& account) {
 }  // namespace
 
 Registration::Registration(Router& router, Accounts& accounts, Backups& backups,
-                           Invitations& invitations, std::string proof_salt)
+                           Invitations& invitations, WelcomeOffers& welcome_offers,
+                           std::string proof_salt)
     : accounts_(accounts),
       backups_(backups),
       invitations_(invitations),
+      welcome_offers_(welcome_offers),
       proof_salt_(std::move(proof_salt)) {
   router.Post(AccountRoute("accounts/pre_register"), [this](const Request& request) {
     return JsonReply(Register(request, Earlier::kOffer));
@@ -57,6 +59,7 @@ Json Registration::Register(const Request& request, Earlier earlier) {
   Json info = backups_.HandOver(*account);
   if (IsBlank(*account)) {
     info["is_new"] = true;
+    info["offers"] = welcome_offers_.Give(account->id);
     if (inviter)
       info["invite_coin_gifts"] = invitations_.Accept(inviter->id, account->id, device_id);
   }

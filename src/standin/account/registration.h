@@ -5,6 +5,7 @@
 #include "standin/account/accounts.h"
 #include "standin/account/backups.h"
 #include "standin/account/invitations.h"
+#include "standin/account/welcome_offers.h"
 
 namespace korvel::standin {
 
@@ -15,7 +16,7 @@ class Registration {
   enum class Earlier { kOffer, kReplace };
 
   Registration(Router& router, Accounts& accounts, Backups& backups, Invitations& invitations,
-               std::string proof_salt);
+               WelcomeOffers& welcome_offers, std::string proof_salt);
 
   Json Register(const Request& request, Earlier earlier);
 
@@ -23,6 +24,7 @@ class Registration {
   Accounts& accounts_;
   Backups& backups_;
   Invitations& invitations_;
+  WelcomeOffers& welcome_offers_;
   std::string proof_salt_;
 };
 

@@ -20,12 +20,13 @@ Json WelcomeMessage() {
 }  // namespace
 
 Start::Start(Router& router, Accounts& accounts, Tokens& tokens, Invitations& invitations,
-             Registration& registration, const CatalogueServer& catalogue,
-             std::string hash_placeholder)
+             Registration& registration, WelcomeOffers& welcome_offers,
+             const CatalogueServer& catalogue, std::string hash_placeholder)
     : accounts_(accounts),
       tokens_(tokens),
       invitations_(invitations),
       registration_(registration),
+      welcome_offers_(welcome_offers),
       catalogue_(catalogue),
       hash_placeholder_(std::move(hash_placeholder)) {
   router.Post(AccountRoute("app/init"), std::bind_front(&Start::Answer, this));
@@ -33,13 +34,17 @@ Start::Start(Router& router, Accounts& accounts, Tokens& tokens, Invitations& in
 
 Reply Start::Answer(const Request& request) {
   Json reply = ClientConfig();
-  reply["ui"] = Tokens::IsSentWith(request)
-                    ? ReturningPlayer(request)
-                    : registration_.Register(request, Registration::Earlier::kOffer);
+  reply["so"] = Json::array();
+  if (Tokens::IsSentWith(request)) {
+    const Account account = accounts_.Get(tokens_.Authenticate(request));
+    reply["ui"] = ReturningPlayer(request, account);
+    reply["so"] = welcome_offers_.Running(account.id);
+  } else {
+    reply["ui"] = registration_.Register(request, Registration::Earlier::kOffer);
+  }
   reply["exp"] = {{"exp", false}};
   reply["sv"] = catalogue_.Version();
   reply["msg"] = Json::array({WelcomeMessage()});
-  reply["so"] = Json::array();
   reply["r"] = "";
   reply["cmp"] = "0";
   reply["dof"] = 1;  // The offer wall is off.
@@ -47,8 +52,7 @@ Reply Start::Answer(const Request& request) {
   return JsonReply(reply);
 }
 
-Json Start::ReturningPlayer(const Request& request) {
-  const Account account = accounts_.Get(tokens_.Authenticate(request));
+Json Start::ReturningPlayer(const Request& request, const Account& account) {
   if (request.Field("hash") != hash_placeholder_)
     throw Refusal{kUnprocessable, "wrong placeholder"};
   Json info = UserInfo(account);

@@ -11,18 +11,20 @@ namespace korvel::standin {
 class Start {
  public:
   Start(Router& router, Accounts& accounts, Tokens& tokens, Invitations& invitations,
-        Registration& registration, const CatalogueServer& catalogue, std::string hash_placeholder);
+        Registration& registration, WelcomeOffers& welcome_offers, const CatalogueServer& catalogue,
+        std::string hash_placeholder);
 
   void SetPatch(Json patch) { patch_ = std::move(patch); }
 
  private:
   Reply Answer(const Request& request);
-  Json ReturningPlayer(const Request& request);
+  Json ReturningPlayer(const Request& request, const Account& account);
 
   Accounts& accounts_;
   Tokens& tokens_;
   Invitations& invitations_;
   Registration& registration_;
+  WelcomeOffers& welcome_offers_;
   const CatalogueServer& catalogue_;
   std::string hash_placeholder_;
   Json patch_ = Json::object();

@@ -79,6 +79,9 @@ constexpr const char* kStatements[] = {
     R"(CREATE TABLE IF NOT EXISTS finished_rounds(
          room TEXT PRIMARY KEY,
          rounds_logs TEXT NOT NULL) WITHOUT ROWID)",
+    R"(CREATE TABLE IF NOT EXISTS welcome_offers(
+         account TEXT PRIMARY KEY,
+         given_at INTEGER NOT NULL) WITHOUT ROWID)",
 };
 
 bool HasColumn(Database& database, const char* table, const std::string& column) {

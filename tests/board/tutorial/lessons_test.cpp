@@ -156,7 +156,8 @@ TEST_F(LessonsTest, ShuffleExtraWordsAndShopEachEndInFreePlay) {
   StartAt(4, 5);
   Read(Texts::LEARN_ShopHelp, "shop");
   PressWherePointed(Learn().ShopBtn, "shop_pointer");
-  Play("wait 1; back");
+  WaitForMenu("ShopMenu");
+  Play("wait 1.2; back; wait 1");
   ExpectFreePlay();
   EXPECT_THAT(Progress().LearnedId, ElementsAre(4, 2, 3));
 }

@@ -116,8 +116,8 @@ TEST_F(SoundManagerTest, AnEffectPlaysAsItsEntrySaysUntilAnotherCutsItOff) {
   StartWithoutMusic();
   PlayEffect(SoundEnum::Chest);
   const float full = Peak(3);
-  Sound().EnvironmentSounds.push_back({SoundEnum::Wheel, "Chest", 0.5F, true});
-  PlayEffect(SoundEnum::Wheel);
+  Sound().EnvironmentSounds.push_back({SoundEnum::None, "Chest", 0.5F, true});
+  PlayEffect(SoundEnum::None);
   Peak(3);
   EXPECT_NEAR(Peak(3), full / 2, 0.01);
 

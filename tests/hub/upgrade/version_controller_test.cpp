@@ -95,8 +95,7 @@ TEST_F(UpgradeTest, APlayerOfAnEarlyVersionKeepsTheGameAndGetsTheGiftOnce) {
   EXPECT_EQ(Now().coins, 1375 + kGift);
 
   Start();
-  Wait(2);
-  EXPECT_EQ(Now().menu, "MainMenu");
+  LeaveDailyWheel();
   EXPECT_EQ(Now().coins, 1375 + kGift);
   EXPECT_THAT(ProfileHelper::GetSeasonLog(2).LevelLogs, ElementsAre(0, 0, 0, 0, 0, 0, 0));
 

@@ -8,9 +8,16 @@ namespace korvel {
 namespace {
 
 constexpr size_t kOneTimeOfferCount = 5;
+// Beyond these a value is a server's mistake, not a price or a pack anyone would sell.
+constexpr int kMostPrice = 100'000'000;           // Toman.
+constexpr int kMostValue = 10'000'000;            // Coins or gems.
+constexpr double kLatestTimestamp = 32503680000;  // The year 3000.
 
 bool IsValidStoreItem(const StoreItemClass& item) {
-  if (item.sku.trimmed().isEmpty() || item.price < 1 || item.value < 1) return false;
+  if (item.sku.trimmed().isEmpty()) return false;
+  if (item.price < 1 || item.price > kMostPrice || item.value < 1 || item.value > kMostValue) {
+    return false;
+  }
   if (!item.discount) return true;
   const auto [new_price, percent] = *item.discount;
   return new_price >= 1 && new_price <= item.price && percent >= 0 &&
@@ -24,20 +31,33 @@ bool IsValidStoreItems(const StoreItems& items, std::set<QString>& skus) {
   });
 }
 
+bool AreValidLists(const StoreItems& coins, const StoreItems& gems, const StoreItems& one_time,
+                   double discount_end) {
+  if (discount_end != 0 && !IsValidTimestamp(discount_end)) return false;
+  if (one_time.size() < kOneTimeOfferCount) return false;
+  std::set<QString> skus;
+  return IsValidStoreItems(coins, skus) && IsValidStoreItems(gems, skus) &&
+         IsValidStoreItems(one_time, skus);
+}
+
 }  // namespace
 
-bool IsValidTimestamp(double timestamp) { return std::isfinite(timestamp) && timestamp > 0; }
+bool IsValidTimestamp(double timestamp) {
+  return std::isfinite(timestamp) && timestamp > 0 && timestamp < kLatestTimestamp;
+}
 
 bool IsValidStoreCatalog(const StoreCatalogResponseClass& reply, int required_version,
                          int version_in_use) {
   if (reply.StoreVersion < required_version || reply.StoreVersion <= version_in_use) return false;
   if (!IsValidTimestamp(reply.Timestamp)) return false;
-  if (reply.DiscountEndTimestamp != 0 && !IsValidTimestamp(reply.DiscountEndTimestamp))
-    return false;
-  if (reply.OneTimeOffer.size() < kOneTimeOfferCount) return false;
-  std::set<QString> skus;
-  return IsValidStoreItems(reply.CoinShop, skus) && IsValidStoreItems(reply.GemShop, skus) &&
-         IsValidStoreItems(reply.OneTimeOffer, skus);
+  return AreValidLists(reply.CoinShop, reply.GemShop, reply.OneTimeOffer,
+                       reply.DiscountEndTimestamp);
+}
+
+bool IsValidStoreCatalog(const StoreCatalogClass& cached) {
+  return cached.StoreVersion >= 0 &&
+         AreValidLists(cached.coinShop, cached.gemShop, cached.oneTimeOffer,
+                       cached.discountEndTimestamp);
 }
 
 }  // namespace korvel

@@ -10,5 +10,8 @@ bool IsValidTimestamp(double timestamp);
 // passes: the shop merely leaves it out.
 bool IsValidStoreCatalog(const StoreCatalogResponseClass& reply, int required_version,
                          int version_in_use);
+// A catalogue kept from an earlier run, checked as the server's reply was: the file it lies in may
+// have been damaged or edited since.
+bool IsValidStoreCatalog(const StoreCatalogClass& cached);
 
 }  // namespace korvel

@@ -1,5 +1,7 @@
 #include "rewards/shop/catalogue/store_catalog_gate.h"
 
+#include <QDebug>
+
 #include "core/requests/network_config.h"
 #include "core/requests/new_server_access.h"
 #include "rewards/shop/catalogue/catalog_validation.h"
@@ -22,9 +24,13 @@ void ApplyStoreCatalog(const StoreCatalogClass& catalog, double now_unix_timesta
 }  // namespace
 
 void StoreCatalogGate::ApplyCachedCatalog() {
-  if (const auto cached = StoreCatalogRepository::LoadCache()) {
-    StoreCatalogRepository::Apply(*cached);
+  const auto cached = StoreCatalogRepository::LoadCache();
+  if (!cached) return;
+  if (!IsValidStoreCatalog(*cached)) {
+    qInfo() << "The shop's saved catalogue is damaged: the built-in one stands in for it";
+    return;
   }
+  StoreCatalogRepository::Apply(*cached);
 }
 
 bool StoreCatalogGate::StoreCatalogUpdatePending() const {

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "core/cache/cache_manager.h"
 #include "core/profile/storage_manager.h"
 #include "engine/core/frame_clock.h"
 #include "rewards/shop/catalogue/catalog_validation.h"
@@ -141,6 +143,74 @@ TEST_F(StoreCatalogue, CallersShareOneFetchAndALaterOneTriesAgain) {
   EXPECT_THAT(take_answers(), ElementsAre(false));
   check(0);
   EXPECT_THAT(take_answers(), ElementsAre(true));
+}
+
+// Kept from an earlier run, it is checked as the server's reply was; the built-in one serves in its
+// place, with the five one-time packs that the level prompts count on.
+TEST_F(StoreCatalogue, ADamagedCachedOneGivesWayToTheBuiltIn) {
+  const auto cached = [](int one_time_packs, int first_price) {
+    StoreCatalogClass catalogue;
+    catalogue.StoreVersion = 3;
+    catalogue.oneTimeOffer.resize(one_time_packs);
+    catalogue.coinShop[0].price = first_price;
+    return ToJson(CacheStorageModel<StoreCatalogClass>{0, catalogue});
+  };
+  const std::pair<const char*, QString> caches[] = {
+      {"cut short", cached(5, 14900).chopped(9)},
+      {"four one-time packs", cached(4, 14900)},
+      {"a price below nothing", cached(5, -1)},
+      {"an absurd price", cached(5, 2'000'000'000)},
+      {"a version that is text", R"({"ExpireTimestamp":0,"Data":{"StoreVersion":"3"}})"},
+      {"packs that are no list", R"({"ExpireTimestamp":0,"Data":{"coinShop":{"sku":"x"}}})"},
+  };
+  for (const auto& [name, damaged] : caches) {
+    SCOPED_TRACE(name);
+    const QString text = damaged;
+    GivenProfile([&](Profile&) { StorageManager::Save(StoreCatalogRepository::CacheKey, text); });
+    before_scene = [](Platform&, standin::StandIn* servers) { servers->Answer("/", {500}); };
+    Start();
+    EXPECT_EQ(ToJson(InUse()), ToJson(StoreCatalogClass()));
+  }
+  GivenProfile(
+      [&](Profile&) { StorageManager::Save(StoreCatalogRepository::CacheKey, cached(5, 15900)); });
+  Start();
+  EXPECT_EQ(InUse().StoreVersion, 3) << "A sound one is used";
+  EXPECT_EQ(InUse().coinShop[0].price, 15900);
+}
+
+// Whatever the server sends, the game plays on with the catalogue it had.
+TEST_F(StoreCatalogue, ServerValuesOfTheWrongKindOrBeyondReasonChangeNothing) {
+  const char* replies[] = {
+      R"({"StoreVersion": 2, "Timestamp": "now"})",
+      R"({"StoreVersion": 2, "CoinShop": {"sku": "a", "price": 1, "value": 1}})",
+      R"({"StoreVersion": 2, "CoinShop": [{"sku": "a", "price": "1000", "value": 10}]})",
+      R"({"StoreVersion": 2, "CoinShop": [{"sku": "a", "price": 1000, "value": -10}]})",
+      R"({"StoreVersion": 2, "CoinShop": [{"sku": "a", "price": 1000, "value": 1e12}]})",
+      R"({"StoreVersion": 2, "CoinShop": [{"sku": "a", "price": 999999999, "value": 10}]})",
+      R"({"StoreVersion": 2, "CoinShop": [{"sku": 7, "price": 1000, "value": 10}]})",
+      R"({"StoreVersion": 2, "CoinShop": [{"sku": "a", "price": 1000, "value": 10, "discount": "half"}]})",
+      R"({"StoreVersion": 2, "DiscountEndTimestamp": 1e300})",
+      R"({"StoreVersion": 2, "Timestamp": 1e300})",
+      "[]",
+  };
+  for (const char* reply : replies) {
+    SCOPED_TRACE(reply);
+    GivenProfile();
+    before_scene = [reply](Platform&, standin::StandIn* servers) {
+      nlohmann::ordered_json catalogue =
+          nlohmann::ordered_json::parse(ToJson(Catalogue(2)).toStdString());
+      const nlohmann::ordered_json spoilt = nlohmann::ordered_json::parse(reply);
+      if (spoilt.is_object()) {
+        catalogue.update(spoilt);
+      } else {
+        catalogue = {{"StoreVersion", 2}, {"CoinShop", spoilt}};
+      }
+      servers->SetCatalogue(catalogue.dump());
+    };
+    Start();
+    EXPECT_EQ(ToJson(InUse()), ToJson(StoreCatalogClass()));
+    EXPECT_FALSE(StoreCatalogRepository::LoadCache());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "rewards/shop/purchase/purchase_delivery.h"
+
+#include "rewards/shop/purchase/shop_purchase.h"
+
+namespace korvel {
+
+void PurchaseDelivery::OnStart() { ShopPurchase::DeliverUnconsumed(); }
+
+}  // namespace korvel
+
+#include "moc_purchase_delivery.cpp"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace korvel {
+
+// Takes, when the scene starts, the orders that the store was paid for and the game never
+// credited, as when it stopped in the middle of a purchase.
+class PurchaseDelivery : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ private:
+  void OnStart() override;
+};
+
+}  // namespace korvel

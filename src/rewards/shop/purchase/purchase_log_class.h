@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "engine/data/record.h"
+#include "rewards/shop/currency.h"
+
+namespace korvel {
+
+// A purchase handed to the store and not yet answered: what it is to credit once paid, even when
+// the payment is only delivered after a restart.
+struct AwaitedPurchaseClass {
+  QString sku;
+  int type = 0;  // A PurchaseTypeEnum.
+  std::vector<CheckPurchaseResponseCurrenciesClass> currencies;
+  KORVEL_RECORD(AwaitedPurchaseClass, sku, type, currencies)
+};
+
+// The profile's record of purchases. Each order the store delivers is credited once: its id is
+// saved in the same transaction as what it paid.
+struct PurchaseLogClass {
+  static constexpr size_t kMostCreditedOrders = 200;
+
+  std::vector<AwaitedPurchaseClass> Awaited;
+  std::vector<QString> CreditedOrders;  // The latest last.
+  KORVEL_RECORD(PurchaseLogClass, Awaited, CreditedOrders)
+};
+
+}  // namespace korvel

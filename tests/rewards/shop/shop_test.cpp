@@ -1,0 +1,250 @@
+// The shop played by pointer: its rows, its sale and its payments through the desktop's sheet.
+
+#include "rewards/shop/shop.h"
+#include "core/profile/storage_manager.h"
+#include "core/text/fa.h"
+#include "engine/core/frame_clock.h"
+#include "engine/data/key_value_store.h"
+#include "hub/main_menu/main_menu.h"
+#include "online/online_manager.h"
+#include "platform/desktop/desktop_billing.h"
+#include "rewards/shop/discount_manager.h"
+#include "rewards/shop/purchase/purchase_log_class.h"
+#include "rewards/shop/shop_menu.h"
+#include "rewards/shop/store_catalog_repository.h"
+#include "support/board_test.h"
+#include "support/game_test.h"
+
+namespace korvel {
+namespace {
+
+constexpr int kCoins = 100;
+// The stand-in's second coin pack.
+constexpr char kSecondPack[] = "korvel_coin_49900t";
+constexpr int kSecondPackCoins = 1700;
+
+class ShopScenario : public GameTest {
+ protected:
+  ShopScenario() {
+    GivenProfile([](Profile& profile) { profile.Wallet.Coin = kCoins; });
+  }
+
+  void OpenCoinShop() {
+    WaitForMenu("MainMenu");
+    Tap("ShopBtn");
+    WaitForMenu("ShopMenu");
+    Wait(1.2);  // Until the sheet has dropped in.
+  }
+
+  static int SavedCoins() { return StorageManager::DecodeInt(StorageManager::EnCoin).value(); }
+  static ShopMenu& Shop() { return *ShopMenu::Instance; }
+  static bool Paused() { return Runtime::Get().Clock().IsPaused(); }
+  static std::vector<QString> CreditedOrders() {
+    return CurrentProfile().Part<PurchaseLogClass>().CreditedOrders;
+  }
+};
+
+TEST_F(ShopScenario, TheMainMenuOpensTheCoinPageWithTheServersRows) {
+  Start();
+  OpenCoinShop();
+  Shot("shop_coins");
+  EXPECT_FALSE(Shop().IsGemShop);
+  const StoreItems& rows = StoreCatalogRepository::catalog().coinShop;
+  ASSERT_EQ(rows.size(), 6);
+  EXPECT_EQ(rows[1].sku, kSecondPack);
+  for (qsizetype row = 0; row < Shop().CoinShopItems.size(); ++row) {
+    ShopItem& item = *Shop().CoinShopItems[row];
+    EXPECT_TRUE(item.isVisible());
+    EXPECT_FALSE(item.HasDiscount());
+    EXPECT_EQ(item.ValueLabel->Text(),
+              Fa::faConvert("سکه") + " " + QString::number(rows[row].value));
+  }
+  EXPECT_THAT(Now().buttons, testing::IsSupersetOf({"PurchaseBtn#1", "PurchaseBtn#6"}));
+
+  Play("back; wait 1");
+  WaitForMenu("MainMenu");
+}
+
+TEST_F(ShopScenario, APackBoughtPaysItsCoinsOnceEvenWhenTheStoreDeliversItTwice) {
+  before_scene = [](Platform& platform, standin::StandIn*) {
+    dynamic_cast<DesktopBilling&>(*platform.billing).deliver_twice = true;
+  };
+  Start();
+  std::vector<QString> finished;
+  QObject listener;
+  OnPurchaseFinishCallback().Add(&listener, [&](const QString& sku) { finished.push_back(sku); });
+  OpenCoinShop();
+  Tap("PurchaseBtn#2");
+  EXPECT_TRUE(Paused()) << "The game waits behind the store's sheet";
+  Shot("payment_sheet");
+  EXPECT_THAT(Now().buttons, testing::IsSupersetOf({"PayOk", "PayFail", "PayCancel"}));
+  Tap("PayOk");
+  EXPECT_FALSE(Paused());
+  WaitForMenu("MessageMenu");
+  Shot("purchase_success");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " " + QString::number(kSecondPackCoins));
+  EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+  EXPECT_EQ(CreditedOrders().size(), 1);
+  EXPECT_THAT(finished, testing::ElementsAre(kSecondPack));
+  Tap("OnOkClick");
+  WaitForMenu("ShopMenu");
+
+  // The store was told: the next start has nothing to deliver again.
+  Start();
+  EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+  EXPECT_EQ(Now().coins, kCoins + kSecondPackCoins);
+}
+
+TEST_F(ShopScenario, AFailedOrCancelledPaymentChangesNothing) {
+  Start();
+  OpenCoinShop();
+  for (const char* answer : {"tap PayFail", "tap PayCancel", "back"}) {
+    SCOPED_TRACE(answer);
+    Tap("PurchaseBtn#1");
+    ASSERT_TRUE(CanTap("PayOk"));
+    Play(answer);
+    Wait(0.5);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Now().menu, "ShopMenu");
+    EXPECT_FALSE(CanTap("PayOk"));
+    EXPECT_EQ(SavedCoins(), kCoins);
+    EXPECT_EQ(Now().coins, kCoins);
+    EXPECT_THAT(CreditedOrders(), testing::IsEmpty());
+    EXPECT_THAT(CurrentProfile().Part<PurchaseLogClass>().Awaited, testing::IsEmpty());
+  }
+}
+
+TEST_F(ShopScenario, AGemPackGoesToTheOnlineBalance) {
+  Start();
+  WaitForMenu("MainMenu");
+  const int gems = OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue();
+  ShowShop(/*gems=*/true);
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  Shot("shop_gems");
+  EXPECT_TRUE(Shop().IsGemShop);
+  EXPECT_TRUE(Shop().GemShop->isVisible());
+  EXPECT_FALSE(Shop().CoinShop->isVisible());
+  Tap("PurchaseBtn#1");
+  Tap("PayOk");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + " 200");
+  EXPECT_EQ(OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue(), gems + 200);
+  EXPECT_EQ(SavedCoins(), kCoins);
+}
+
+TEST_F(ShopScenario, ASaleShowsItsPriceAndCountdownAndVanishesWhenItEnds) {
+  ShareStandIn().SetDiscount(20, std::chrono::seconds(90));
+  Start();
+  WaitForMenu("MainMenu");
+  EXPECT_TRUE(MainMenu::Instance->DiscountBadge->isVisible());
+  OpenCoinShop();
+  Shot("shop_sale");
+  const StoreItems& rows = StoreCatalogRepository::catalog().coinShop;
+  for (qsizetype row = 0; row < Shop().CoinShopItems.size(); ++row) {
+    const ShopItem& item = *Shop().CoinShopItems[row];
+    EXPECT_TRUE(item.HasDiscount());
+    EXPECT_TRUE(item.OfferPanel->isVisible());
+    EXPECT_EQ(item.DiscontPercentItem->Text(), "20");
+    EXPECT_EQ(item.NewCostItem->Text(), QString::number(rows[row].discount->newPrice));
+    EXPECT_EQ(item.PriceLabel->Text(),
+              Fa::faConvert("تومان") + " " + QString::number(rows[row].price));
+  }
+  ASSERT_TRUE(Shop().CoinDiscountLabel->isVisible());
+  const QString first = Shop().CoinDiscountLabel->TimerLabel->Text();
+  EXPECT_TRUE(first.contains(":01:2")) << first.toStdString();  // About 1 min 29 s left.
+
+  Wait(30);
+  EXPECT_NE(Shop().CoinDiscountLabel->TimerLabel->Text(), first);
+  Wait(61);
+  for (const ShopItem* item : Shop().CoinShopItems) EXPECT_FALSE(item->OfferPanel->isVisible());
+  EXPECT_FALSE(Shop().CoinDiscountLabel->isVisible());
+  Play("back; wait 1");
+  WaitForMenu("MainMenu");
+  EXPECT_FALSE(MainMenu::Instance->DiscountBadge->isVisible());
+}
+
+// What an offer hands over names its own amounts; the sheet is paid in each case.
+TEST_F(ShopScenario, AnOfferCreditsWhatItNamesAndNothingForAnEmptyList) {
+  Start();
+  WaitForMenu("MainMenu");
+  std::vector<QString> finished;
+  QObject listener;
+  OnPurchaseFinishCallback().Add(&listener, [&](const QString& sku) { finished.push_back(sku); });
+  const int gems = OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue();
+
+  StartPurchase("korvel_spo_bundle", PurchaseTypeEnum::SpecialOffer,
+                {{.Amount = 500, .CurrencyId = CurrencyIdEnum::Coin},
+                 {.Amount = 40, .CurrencyId = CurrencyIdEnum::Gem}});
+  Tap("PayOk");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " 500\n" + Text(Texts::PH_GemAdded) + " 40");
+  EXPECT_EQ(SavedCoins(), kCoins + 500);
+  EXPECT_EQ(OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue(), gems + 40);
+  Tap("OnOkClick");
+  WaitForMenu("MainMenu");
+
+  StartPurchase("korvel_spo_empty", PurchaseTypeEnum::SpecialOffer, {});
+  Tap("PayOk");
+  Wait(1);
+  EXPECT_EQ(Now().menu, "MainMenu") << "No success dialog for nothing";
+  EXPECT_EQ(SavedCoins(), kCoins + 500);
+  EXPECT_THAT(finished, testing::ElementsAre("korvel_spo_bundle", "korvel_spo_empty"));
+
+  AllowWarning("the catalogue does not sell it");
+  StartPurchase("korvel_coin_unknown", PurchaseTypeEnum::StoreRegular);
+  Wait(0.5);
+  EXPECT_FALSE(CanTap("PayOk")) << "Nothing is sold that nothing would pay for";
+}
+
+// A payment the store took while the game was stopped is paid at the next start.
+TEST_F(ShopScenario, AnOrderPaidBeforeAStopIsCreditedAtTheNextStart) {
+  Start();
+  OpenCoinShop();
+  Tap("PurchaseBtn#2");
+  RefuseWritesOf(StorageManager::PurchaseLog, Refusal::kRollback);
+  Tap("PayOk");
+  Wait(0.5);
+  EXPECT_EQ(Now().coins, kCoins + kSecondPackCoins) << "Shown while the disk refuses it";
+  Stop();
+  AllowWritesOf(StorageManager::PurchaseLog);
+  const KeyValueStore file(options.runtime.data_dir + "/prefs.db");
+  EXPECT_EQ(StorageManager::Decode(file.GetText(StorageManager::EnCoin).value()),
+            QString::number(kCoins))
+      << "The refused credit took its coins back with it";
+
+  Start();
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " " + QString::number(kSecondPackCoins));
+  EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+  Start();
+  EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+}
+
+using ShopDoors = BoardTest;
+
+TEST_F(ShopDoors, TheMissingCoinsDialogAndTheTopBarOpenTheCoinPage) {
+  GivenFrontier(0, 1, [](Profile& profile) { profile.Wallet.Coin = 0; });
+  Start();
+  OpenLevel(0, 1);
+  Tap("Hint");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::NotEnoughCoin));
+  Tap("OnOkClick");
+  WaitForMenu("ShopMenu");
+  EXPECT_FALSE(ShopMenu::Instance->IsGemShop);
+  Wait(1.2);
+  Play("back; wait 1");
+  WaitForMenu("LevelManager");
+
+  Tap("ShopBtn");
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  Play("back; wait 1");
+  WaitForMenu("LevelManager");
+  EXPECT_TRUE(CanTap("ShopBtn") && CanTap("SettingBtn")) << "The board's top bar is as it was";
+  Swipe(Now().words.front());  // And the board plays on.
+}
+
+}  // namespace
+}  // namespace korvel
