@@ -479,11 +479,13 @@ void OnlineManager::RemoveFinishedHintSlotCahe() {
   if (DropCaches(Log(), gone)) SaveLog();
 }
 
-void OnlineManager::OnKickFinish(KickReasonEnum reason) {
-  if (reason == KickReasonEnum::VersionTotalForceExpired ||
-      reason == KickReasonEnum::MissingArgument) {
-    Clear();
+bool OnlineManager::OnKickFinish(KickReasonEnum reason) {
+  if (reason != KickReasonEnum::VersionTotalForceExpired &&
+      reason != KickReasonEnum::MissingArgument) {
+    return false;
   }
+  Clear();
+  return true;
 }
 
 void OnlineManager::Clear() {

@@ -104,7 +104,8 @@ class OnlineManager : public Unique<OnlineManager> {
   // Drops the hint and slot caches of rooms that are neither running nor in the init reply.
   void RemoveFinishedHintSlotCahe();
 
-  void OnKickFinish(KickReasonEnum reason);
+  // True when the kick ended the session.
+  bool OnKickFinish(KickReasonEnum reason);
   // Leaves the room service and forgets the session.
   void Clear();
 

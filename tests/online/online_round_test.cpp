@@ -27,7 +27,9 @@ class OnlineRoundTest : public OnlineTest {
  protected:
   OnlineRoundTest() {
     StartOnline();
+    // In the match's room, as the match page leaves the player to play its round.
     RoomServiceController::Instance->IsConnect = true;
+    rooms->room = kRoom;
     Online().OnlineInfo.hint_price = kHintPrice;
     OnlineManager::SetGem(25, /*update_label=*/true, UpdateCurrencyEnum::Init);
   }
@@ -359,6 +361,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   PlayRound(SecondRound());
   RoomServiceController& controller = *RoomServiceController::Instance;
   controller.IsConnect = false;
+  rooms->room.reset();
   StandIn().Answer("/game/init", {500}, 1);
   Swipe("راه");
   Play("back");
@@ -409,6 +412,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
 TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
   PlayRound(SecondRound());
   RoomServiceController::Instance->IsConnect = false;
+  rooms->room.reset();
   StandIn().Answer("/game/init", {500}, 1);
   Play("back");
   WaitForMenu("MessageMenu");

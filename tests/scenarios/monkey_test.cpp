@@ -2,6 +2,7 @@
 // KORVEL_MONKEY_STEPS is the number of steps from each starting profile, and KORVEL_MONKEY_SEED the
 // first round's seed. A round plays again from its seed, as far as replies come in the same frames.
 
+#include <chrono>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "board/level/design_rules.h"
 #include "board/tutorial/learn_manager.h"
+#include "core/chrome/loading_panel.h"
 #include "core/content/content.h"
 #include "core/menus/menu_manager.h"
 #include "core/menus/pop_up_menu.h"
@@ -29,6 +31,8 @@ constexpr int kStepsBetweenChecks = 125;
 constexpr int kMostMovesToGetOn = 100;
 constexpr int kMovesToTell = 40;
 constexpr double kFailingShare = 0.25;
+// House players take up the monkey's online matches, so that they move on.
+constexpr std::chrono::milliseconds kHousePlayerDelay{300};
 constexpr char kAddress[] = "sara@example.com";
 constexpr char kGiftCode[] = "nowruz";
 
@@ -38,6 +42,9 @@ struct Beginning {
   // The phone has met the servers once, and then lost the mark of its first start, as when the
   // game is installed again.
   bool reinstalled = false;
+  // The online mode is open and the phone registered, from a start whose servers did not fail;
+  // the monkey's taps head for the online duel.
+  bool online = false;
 };
 
 void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
@@ -92,7 +99,13 @@ const Beginning kBeginnings[] = {
        PlaceAt(profile, 2, 3);
        profile.Gift.LastDailyRewardTimestamp = 0;
      }},
+    {"Online", [](Profile& profile) { PlaceAt(profile, 4, 5); }, /*reinstalled=*/false,
+     /*online=*/true},
 };
+
+// Where the taps of an online beginning head, half of the time.
+const QStringList kOnlineOnward{"OnlinePlayBtn", "FindMatchBtn",    "RandomMatchBtn",
+                                "PlayBtn",       "SelectGameBtn#0", "BackBtn"};
 
 class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beginning> {
  protected:
@@ -100,7 +113,8 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     before_scene = [this](Platform&, standin::StandIn* stand_in) {
       stand_in->PatchStartReply("{}");
       stand_in->AddGiftCode(kGiftCode, 50);
-      stand_in->FailAtRandom(random_(), kFailingShare);
+      stand_in->SetHousePlayerDelay(kHousePlayerDelay);
+      if (failing_) stand_in->FailAtRandom(random_(), kFailingShare);
     };
   }
 
@@ -111,7 +125,13 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     presses_.clear();
     UseDevice(QString::number(seed));
     if (GetParam().edit) GivenProfile(GetParam().edit);
+    failing_ = !GetParam().online;
     Start();
+    if (GetParam().online) {
+      WaitUntil([] { return CurrentProfile().NewOnline.IsRegister(); }, "the registration");
+      failing_ = true;
+      StandIn().FailAtRandom(random_(), kFailingShare);
+    }
     if (GetParam().reinstalled) {
       StorageManager::Delete(StorageManager::ProfileVersion);
       Start();
@@ -158,9 +178,11 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   void TapAButton() {
     const std::vector<QString> buttons = Now().buttons;
     if (buttons.empty()) return WaitAMoment();
-    const QStringList to_a_level{QString("CallBtn#%1").arg(Progress().LevelId),
-                                 QString("SeasonClickBtn#%1").arg(Progress().SeasonId),
-                                 "PlayGameBtn"};
+    const QStringList to_a_level =
+        GetParam().online
+            ? kOnlineOnward
+            : QStringList{QString("CallBtn#%1").arg(Progress().LevelId),
+                          QString("SeasonClickBtn#%1").arg(Progress().SeasonId), "PlayGameBtn"};
     const auto onward = std::ranges::find_first_of(buttons, to_a_level);
     Press(onward != buttons.end() && Below(2) == 0 ? *onward : LeastPressed(buttons));
   }
@@ -260,7 +282,9 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
       Wait(0.4);
       RestartIfQuit();
     }
-    ADD_FAILURE() << "No way on from " << ToJson(Now()).toStdString();
+    ADD_FAILURE() << "No way on from " << ToJson(Now()).toStdString()
+                  << (LoadingPanel::Instance->Running() ? ", under the loading panel" : "")
+                  << (LoadingPanel::OnlineInstance->Running() ? ", under the online one" : "");
   }
 
   bool FindsAnAnswer() {
@@ -326,6 +350,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   }
 
   std::mt19937 random_;
+  bool failing_ = true;  // The servers of the next start fail at random.
   QStringList moves_;
   std::map<QString, int> presses_;  // In this round.
 };

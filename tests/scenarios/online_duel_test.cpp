@@ -156,7 +156,7 @@ class Phone {
     WaitUntil(
         [&](const DriverReport& now) {
           if (now.menu == "MessageMenu") Answer("OnOkClick");
-          if (now.menu == "OfferMenu") Run("tap OnCancelClick");
+          if (now.menu == "OfferMenu") Run("back");  // The new account's offer.
           return now.menu == "MainMenu" && Sees("OnlinePlayBtn");
         },
         "the main menu");

@@ -46,6 +46,10 @@ Routine TimerHandler::CountDown() {
     UpdateLabel();
     co_await Seconds(1);
   }
+  if (SecondsLeft < 0) {  // The time ran out in the background: the label still shows its last.
+    SecondsLeft = 0;
+    UpdateLabel();
+  }
   co_await EndOfFrame();
   Running = false;
   if (BaseHandler) BaseHandler->ShowPlainText("0");

@@ -38,9 +38,6 @@ const OnlineLogClass& Log() { return CurrentProfile().Part<OnlineLogClass>(); }
 
 QString Text(Texts text) { return LanguageManager::GetText(text); }
 
-void ShowLoading() { LoadingPanel::Instance->Show(); }
-void HideLoading() { LoadingPanel::Instance->Hide(); }
-
 QString CaptionText(Caption caption) {
   switch (caption) {
     case Caption::Score:
@@ -129,8 +126,18 @@ void MatchResultMenu::OnDisable() {
   if (RoomEventListener* listener = RoomEventListener::Instance) {
     listener->OnFailedSurrender.RemoveAll(this);
   }
-  ++play_version_;  // What the page asked of the room is no longer awaited.
+  ++play_version_;  // What the page asked of the room is no longer awaited,
+  HideLoading();    // and nothing will take its panel down.
   ResetMenu();
+}
+
+void MatchResultMenu::ShowLoading() {
+  loading_ = true;
+  LoadingPanel::Instance->Show();
+}
+
+void MatchResultMenu::HideLoading() {
+  if (std::exchange(loading_, false)) LoadingPanel::Instance->Hide();
 }
 
 void MatchResultMenu::ResetMenu() {

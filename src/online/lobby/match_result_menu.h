@@ -136,8 +136,12 @@ class MatchResultMenu : public SimpleMenu<MatchResultMenu> {
   void Surrender();
   void OnSurrenderJoined(Result result, const QString& err_code);
   void SendSurrender();
+  // The loading panel, while the page waits for the room.
+  void ShowLoading();
+  void HideLoading();
 
   bool tweening_ = false;
+  bool loading_ = false;
   int play_version_ = 0;
   int round_start_asks_ = 0;  // Raised when the page hides: answers to what it asked are dropped.
 };

@@ -615,8 +615,13 @@ void RoomServiceController::OnCreateRoomFailed(int /*code*/, const QString& /*me
 void RoomServiceController::OnLeftRoom() {
   if (CacheKickState != KickReasonEnum::None) {
     const KickReasonEnum reason = std::exchange(CacheKickState, KickReasonEnum::None);
-    CheckFinishCancelState(KickResult(reason), kKicked);
-    Online().OnKickFinish(reason);
+    const bool told = CheckFinishCancelState(KickResult(reason), kKicked);
+    // With no process to tell, a kick that ends the session would leave the online screens on an
+    // empty state: the player hears of it and leaves them.
+    if (Online().OnKickFinish(reason) && !told) {
+      CheckShowErrorMessage(
+          KickResult(reason), [](bool, bool) { OnlineMenu::ExitOnline(); }, {}, kKicked);
+    }
   }
   if (IsConnect) ConnectedStep();  // Back on the master.
 }

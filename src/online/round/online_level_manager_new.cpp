@@ -313,9 +313,12 @@ void OnlineLevelManagerNew::EndRound(EndRoundMode mode) {
     }
   }
   RoomServiceController& rooms = *RoomServiceController::Instance;
-  if (rooms.IsConnect) return OnEndRound(mode);
-  // Unless the rejoin succeeds the record stays in the online log, which the online state sends
-  // once the room waits for it.
+  // The result goes to the room, which a kick may have taken the player out of; a rejoin takes
+  // the player back in. Unless it succeeds, the record stays in the online log, which the online
+  // state sends once the room waits for it. The tutorial's room is the phone's own.
+  const bool in_room =
+      rooms.InRoom(round_.room_id) || OnlineManager::Instance->IsLearnRoom(round_.room_id);
+  if (rooms.IsConnect && in_room) return OnEndRound(mode);
   rooms.Rejoin(Weak(this,
                     [this, mode, serial = round_serial_](bool ok) {
                       if (ok && serial == round_serial_) OnEndRound(mode);
