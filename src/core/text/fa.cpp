@@ -126,7 +126,14 @@ QString Fa::faConvertLine(QStringView input) {
       shaped += convertChar(CodeAt(input, start - 1), CodeAt(input, start), CodeAt(input, end));
     } else {
       while (start > 0 && KindOf(input[start - 1]) == kind) --start;
-      shaped += input.sliced(start, end - start);
+      // Spaces at its ends lie between the run and the right-to-left text around it, and keep
+      // their places in that text: the run's own order holds only inside it.
+      qsizetype first = start, last = end;
+      while (first < last && input[first].isSpace()) ++first;
+      while (last > first && input[last - 1].isSpace()) --last;
+      shaped += input.sliced(last, end - last);
+      shaped += input.sliced(first, last - first);
+      shaped += input.sliced(start, first - start);
     }
     end = start;
   }

@@ -1,6 +1,5 @@
 #include "core/text/language_manager.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -24,17 +23,10 @@ constexpr Row kRows[] = {
 #undef KORVEL_TEXT
 };
 
-// The shaper would leave a quotation mark and the spaces beside it in left-to-right order.
-QString WithQuotesTurned(QString text) {
-  static const QRegularExpression kQuote(R"re(( *)"( *))re");
-  return text.replace(kQuote, R"(\2"\1)");
-}
-
 QString StoredText(const Row& row) {
   const QString text = row.text.toString();
   if (row.kind == Kind::kRaw) return text;
-  const QString turned = WithQuotesTurned(text);
-  return row.kind == Kind::kLines ? Fa::FaConvertWithLine(turned) : Fa::faConvert(turned);
+  return row.kind == Kind::kLines ? Fa::FaConvertWithLine(text) : Fa::faConvert(text);
 }
 
 QStringList BuildTable() {

@@ -53,7 +53,10 @@ TEST(FaTest, NumbersAndForeignRunsKeepTheirOwnOrder) {
   ExpectShapes({
       {"no Persian at all", "Level 12, go!", "Level 12, go!"},
       {"a Latin word and a final mark", "ب abc و!", "!\u0648 abc \u0628"},
-      {"placeholders", "{0} ب {1}", " {1}\u0628{0} "},
+      {"placeholders", "{0} ب {1}", "{1} \u0628 {0}"},
+      {"a name with a Latin part", "ب ab12", "ab12 \u0628"},
+      {"spaces at both ends", " ab ", " ab "},
+      {"a quoted word", "ب \"ت\" پ", "\u067E \"\u062A\" \u0628"},
       {"a surrogate pair", "ب\U0001F600", "\U0001F600\u0628"},
       {"Persian digits", "\u06F1\u06F2", "\u06F1\u06F2"},
       {"Arabic digits after a letter", "ب\u0661\u0662\u0663", "\u0661\u0662\u0663\u0628"},
