@@ -37,6 +37,8 @@ constexpr int kLateLevel = 100;
 // Without a graphics card, drawing every frame would take as long as playing by hand.
 constexpr int kDrawnInOneLevel = 4;
 constexpr int kDrawnInManyLevels = 30;
+// The day of the last daily wheel, so far ahead that none comes before the screens measured.
+constexpr double kWheelTaken = 32'503'680'000;
 
 struct DesignAddress {
   int season = 0;
@@ -160,6 +162,9 @@ void SaveProfileAtLargestLevel(const SessionOptions& options) {
   game.SeasonId = game.LastSeenSeasonId = largest.season;
   game.LevelId = largest.level;
   game.ExtraWordLearned = true;
+  // Neither the daily wheel nor the level's prompt, if it has one, comes between.
+  CurrentProfile().Gift.LastDailyRewardTimestamp = kWheelTaken;
+  CurrentProfile().RateLog.RateShowPromtLog.push_back({largest.season, largest.level});
   for (int lesson = 0; lesson < LearnManager::LearnCount; ++lesson) {
     game.LearnedId.push_back(lesson);
   }
