@@ -98,7 +98,9 @@ TEST_F(FramesTest, APausedGameAsksForNoFrameAndDrawsNone) {
   FrameWatch watch(*driver);
   const FrameWatch::Tally playing = watch.Run(kLongestStill);
   ASSERT_GT(playing.asked, 0) << "the board is meant to be moving";
-  ASSERT_EQ(playing.drawn, playing.asked);
+  // A frame that the window draws of its own accord (an expose on a loaded machine) can meet a
+  // request before it is delivered, which then has nothing left to swap.
+  ASSERT_NEAR(playing.drawn, playing.asked, 1);
 
   Play("pause");
   watch.Run(kSettling);  // A frame asked for before the pause may still be drawn.
