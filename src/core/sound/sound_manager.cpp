@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/bundles/mounted_files.h"
 #include "engine/core/runtime.h"
 
 namespace korvel {
@@ -12,6 +13,7 @@ constexpr int kSwitchedOn = 1;
 constexpr int kSwitchedOff = 0;
 
 QString FileOf(const QString& clip) {
+  if (mounted::IsMountedPath(clip)) return clip;
   return Runtime::Get().ContentPath("sounds/" + clip + ".ogg");
 }
 

@@ -2,12 +2,17 @@
 
 #include <sndfile.h>
 
+#include <QBuffer>
+#include <QFile>
+
 #include <cmath>
+
+#include "engine/bundles/mounted_files.h"
 
 namespace korvel {
 namespace {
 
-QFile& AsFile(void* file) { return *static_cast<QFile*>(file); }
+QIODevice& AsFile(void* file) { return *static_cast<QIODevice*>(file); }
 
 sf_count_t Seek(sf_count_t offset, int whence, void* file) {
   if (whence == SEEK_CUR) offset += AsFile(file).pos();
@@ -15,7 +20,7 @@ sf_count_t Seek(sf_count_t offset, int whence, void* file) {
   return offset >= 0 && AsFile(file).seek(offset) ? offset : -1;
 }
 
-// Reading through QFile is what lets a clip be a resource.
+// Reading through a device is what lets a clip be a resource, or held in memory.
 constexpr SF_VIRTUAL_IO kThroughQFile = {
     .get_filelen = [](void* file) -> sf_count_t { return AsFile(file).size(); },
     .seek = Seek,
@@ -29,12 +34,22 @@ constexpr SF_VIRTUAL_IO kThroughQFile = {
 }  // namespace
 
 std::unique_ptr<SoundFile> SoundFile::Open(const QString& path) {
-  std::unique_ptr<SoundFile> sound(new SoundFile(path));
-  if (!sound->file_.open(QIODevice::ReadOnly)) return nullptr;
+  std::unique_ptr<QIODevice> file;
+  if (mounted::IsMountedPath(path)) {
+    const std::optional<QByteArray> bytes = mounted::Read(path);
+    if (!bytes) return nullptr;
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(*bytes);
+    file = std::move(buffer);
+  } else {
+    file = std::make_unique<QFile>(path);
+  }
+  std::unique_ptr<SoundFile> sound(new SoundFile(std::move(file)));
+  if (!sound->file_->open(QIODevice::ReadOnly)) return nullptr;
 
   SF_VIRTUAL_IO io = kThroughQFile;
   SF_INFO info{};
-  sound->decoder_ = sf_open_virtual(&io, SFM_READ, &info, &sound->file_);
+  sound->decoder_ = sf_open_virtual(&io, SFM_READ, &info, sound->file_.get());
   if (!sound->decoder_ || info.frames <= 0 || info.channels > 2) return nullptr;
 
   sound->channels_ = info.channels;

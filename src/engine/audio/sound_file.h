@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFile>
+#include <QIODevice>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,7 +12,7 @@ namespace korvel {
 // Decodes a mono or stereo sound file, piece by piece.
 class SoundFile {
  public:
-  // Null when the file is missing, empty or no such sound.
+  // Null when the file is missing, empty or no such sound. A mounted path is read from memory.
   static std::unique_ptr<SoundFile> Open(const QString& path);
   ~SoundFile();
 
@@ -25,9 +25,9 @@ class SoundFile {
   void Rewind();
 
  private:
-  explicit SoundFile(const QString& path) : file_(path) {}
+  explicit SoundFile(std::unique_ptr<QIODevice> file) : file_(std::move(file)) {}
 
-  QFile file_;
+  std::unique_ptr<QIODevice> file_;
   sf_private_tag* decoder_ = nullptr;
   int channels_ = 0;
   int sample_rate_ = 0;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "engine/bundles/mounted_files.h"
 #include "engine/core/runtime.h"
 
 namespace korvel {
@@ -26,14 +27,25 @@ std::pair<int, int> Slice::DrawnColumns(int width) const {
   return {std::max(0, first - kBleed), std::min(width, end + kBleed)};
 }
 
-QString Sprite::File() const { return name.isEmpty() ? QString() : DrawingPath(name); }
+QString Sprite::File() const {
+  return name.isEmpty() || mounted::IsMountedPath(name) ? QString() : DrawingPath(name);
+}
 
-bool Sprite::Exists() const { return !image.isNull() || QFile::exists(DrawingPath(name)); }
+bool Sprite::Exists() const {
+  if (!image.isNull()) return true;
+  if (mounted::IsMountedPath(name)) return mounted::Read(name).has_value();
+  return QFile::exists(DrawingPath(name));
+}
 
 QImage Sprite::Render(QSize bounds, Qt::AspectRatioMode mode) const {
   if (!image.isNull()) return image.scaled(bounds, mode, Qt::SmoothTransformation);
 
-  QSvgRenderer drawing(DrawingPath(name));
+  QSvgRenderer drawing;
+  if (mounted::IsMountedPath(name)) {
+    drawing.load(mounted::Read(name).value_or(QByteArray()));
+  } else {
+    drawing.load(DrawingPath(name));
+  }
   if (!drawing.isValid()) {
     qWarning() << "Cannot draw the picture" << name;
     return {};

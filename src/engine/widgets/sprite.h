@@ -23,7 +23,8 @@ struct Slice {
 };
 
 // What a Picture shows: a drawing of the content by name ("ui/coin" is
-// content/pictures/ui/coin.svg) or a decoded image. The default one is nothing.
+// content/pictures/ui/coin.svg), a drawing held in memory by its mounted path, or a decoded image.
+// The default one is nothing.
 struct Sprite {
   Sprite() = default;
   Sprite(QString drawing) : name(std::move(drawing)) {}
