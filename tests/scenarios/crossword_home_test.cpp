@@ -1,9 +1,11 @@
 #include <set>
 
+#include "account/invitations/invite_message_menu.h"
 #include "core/coins/coins_ingame_panel.h"
 #include "core/profile/profile.h"
 #include "core/profile/storage_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/text/fa.h"
 #include "core/text/format.h"
 #include "driver/driver.h"
 #include "engine/scene/transform.h"
@@ -49,7 +51,7 @@ class CrosswordHomeScenario : public GameTest {
     return QString::number(number) + LanguageManager::GetText(text);
   }
   static QString WordChest(int found, int needed) {
-    return QString("%1/%2").arg(found).arg(needed) + LanguageManager::GetText(Texts::Words);
+    return QString("%1/%2 ").arg(found).arg(needed) + LanguageManager::GetText(Texts::Words);
   }
 
   // The items that take off while the clock runs that long.
@@ -287,6 +289,43 @@ TEST_F(CrosswordFinishScenario, ThePopupCountsTheLevelsWordsAndOnlyItsButtonsLea
   EXPECT_TRUE(Shows(Format(LanguageManager::GetText(Texts::Level_Format), 12)));
   Wait(3);
   EXPECT_TRUE(Shows(Caption(13, Texts::Level)));
+}
+
+}  // namespace
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The levels that bring a new master ask first, once, for an invitation.
+TEST_F(CrosswordHomeScenario, ANewMastersFirstLevelAsksForAnInvitationOnceEvenIfThePlayerLeaves) {
+  const auto press_play_at = [&](int level_id) {
+    OpenHome([&](CrossyProfileClass& crossword) { crossword.CurLevelId = SafeInt(level_id); });
+    Tap("PlayBtn");
+    Wait(1);
+    return Now().menu;
+  };
+  EXPECT_EQ(press_play_at(64), "InviteMessageMenu");
+  EXPECT_TRUE(InviteMessageMenu::Instance->Message->Text().contains(
+      Fa::faConvert(LanguageManager::GetText(Texts::Ruvik_Santoor))));
+  Shot("crossword_invitation");
+  Stop();  // Gone from the game with the popup still up.
+  EXPECT_NE(press_play_at(64), "InviteMessageMenu");
+  EXPECT_THAT(Crossword().InLevelPromtLog, testing::ElementsAre(64));
+  Stop();
+  EXPECT_NE(press_play_at(65), "InviteMessageMenu");
+  Stop();
+
+  // Sharing from it leads on, as its cancel does.
+  EXPECT_EQ(press_play_at(9), "InviteMessageMenu");
+  Tap("OnOkClick");
+  Tap("CloseShareSheet");
+  WaitForMenu("MessageMenu");
+  Tap("OnOkClick");
+  Wait(1);
+  EXPECT_NE(Now().menu, "InviteMessageMenu");
+  EXPECT_NE(Now().menu, "MessageMenu");
+  EXPECT_THAT(Crossword().InLevelPromtLog, testing::ElementsAre(64, 9));
 }
 
 }  // namespace

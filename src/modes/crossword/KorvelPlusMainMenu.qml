@@ -79,6 +79,8 @@ Game.KorvelPlusMainMenu {
         Item {
             id: waitingLook
             y: 246; width: parent.width; height: 84
+
+            Rectangle { anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: -4 } radius: 22; color: Theme.night; opacity: 0.55 }
         }
         Item {
             id: readyLook
@@ -142,7 +144,7 @@ Game.KorvelPlusMainMenu {
         idleClip: "ClaimLevelReachChest"
 
         Label { id: levelReach; anchors.horizontalCenter: parent.horizontalCenter; width: 250; height: 52; heading: true; fontSize: 34; color: "white"; shadowColor: Theme.night }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 44; width: 250; height: 36; caption: "صندوق فصل"; fontSize: 24; color: Theme.gold; shadowColor: Theme.night }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 44; width: 250; height: 36; caption: "صندوق فصل"; fontSize: 24; color: Theme.gold }
     }
     ChestButton {
         id: wordChest
@@ -154,7 +156,7 @@ Game.KorvelPlusMainMenu {
 
         ProgressBar { id: wordBar; anchors.horizontalCenter: parent.horizontalCenter; y: 4; width: 230; height: 48; color: Theme.saffron }
         Label { id: wordCount; anchors.centerIn: wordBar; width: 200; height: 40; heading: true; fontSize: 28; color: "white"; shadowColor: Theme.night }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: 250; height: 32; caption: "صندوق کلمات"; fontSize: 24; color: Theme.gold; shadowColor: Theme.night }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: 250; height: 32; caption: "صندوق کلمات"; fontSize: 24; color: Theme.gold }
     }
     ButtonBase {
         id: play
@@ -215,7 +217,7 @@ Game.KorvelPlusMainMenu {
             y: 520; width: 420; height: 360
 
             Picture { id: claimBody; y: 120; width: 420; height: 280 }
-            Picture { id: claimDoor; y: 0; width: 420; height: 182; transformOrigin: Item.BottomRight }
+            Picture { id: claimDoor; y: 0; width: 420; height: 182; transformOrigin: Item.Bottom }
             Item { id: claimCoins; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 10; height: 10 }
         }
     }
@@ -235,8 +237,8 @@ Game.KorvelPlusMainMenu {
                 NumberAnimation { target: claimArt; property: "rotation"; to: 0; duration: 60 }
             }
             ParallelAnimation {
-                NumberAnimation { target: claimDoor; property: "rotation"; to: 28; duration: 350; easing.type: Easing.OutBack }
-                NumberAnimation { target: claimDoor; property: "y"; to: -70; duration: 350; easing.type: Easing.OutQuad }
+                NumberAnimation { target: claimDoor; property: "rotation"; to: -12; duration: 350; easing.type: Easing.OutBack }
+                NumberAnimation { target: claimDoor; property: "y"; to: -150; duration: 350; easing.type: Easing.OutQuad }
                 NumberAnimation { target: claimRays; property: "opacity"; to: 0.9; duration: 400 }
             }
         }

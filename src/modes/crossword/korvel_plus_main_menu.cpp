@@ -172,7 +172,7 @@ void KorvelPlusMainMenu::LevelChestUi() {
 
 void KorvelPlusMainMenu::GhandonChestUi(int found, int max) {
   ChestIdleLook(Chest::kWord);
-  GhandonText->SetText(QString("%1/%2").arg(found).arg(max) +
+  GhandonText->SetText(QString("%1/%2 ").arg(found).arg(max) +
                        LanguageManager::GetText(Texts::Words));
   WordSliderChest->SetProgress(found, max);
 }
