@@ -330,3 +330,33 @@ TEST_F(CrosswordHomeScenario, ANewMastersFirstLevelAsksForAnInvitationOnceEvenIf
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The end of a crossword level offers a video of its own placement; watched or not, the player
+// goes back to the home just as with the continue button.
+TEST_F(CrosswordFinishScenario, AVideoWatchedOrFailedLeadsBackToTheHome) {
+  for (const char* answer : {"Filled", "NoFill"}) {
+    SCOPED_TRACE(answer);
+    options.settings.AdNetworkAnswer = answer;
+    OpenHome([](CrossyProfileClass& crossword) { crossword.CurLevelId = SafeInt(12); });
+    FinishLevel(9, 0, 2);
+    Wait(1);
+    const int coins = SavedCoins();
+    const int views = CurrentProfile().Gift.Video_CrossyEndOfLevelLog.WatchLevelVideoCount;
+    Tap("OnVideoAdClick");
+    if (QString(answer) == "Filled") Tap("AdWatched");
+    WaitForMenu("MessageMenu");
+    Tap(QString(answer) == "Filled" ? "OnOkClick" : "OnCancelClick");
+    Wait(2);
+    EXPECT_EQ(Now().menu, "KorvelPlusMainMenu");
+    EXPECT_GE(SavedCoins(), coins + (QString(answer) == "Filled" ? 1 : 0));
+    EXPECT_EQ(CurrentProfile().Gift.Video_CrossyEndOfLevelLog.WatchLevelVideoCount,
+              views + (QString(answer) == "Filled" ? 1 : 0));
+    Stop();
+  }
+}
+
+}  // namespace
+}  // namespace korvel

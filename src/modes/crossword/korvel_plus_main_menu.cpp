@@ -229,6 +229,7 @@ void KorvelPlusMainMenu::ChestReady(Chest chest) {
 void KorvelPlusMainMenu::ChestIdle(Chest chest) {
   const ChestParts parts = PartsOf(chest);
   parts.ready = false;
+  parts.ready_look->setVisible(false);  // It takes no claim now, whatever comes next.
   Tween::KillId(parts.loop);
   parts.back->SetSprite(NormalColorBackChests);
   Tween::Scale(parts.body, 1, kIdleScaleTime);
