@@ -232,6 +232,20 @@ TEST_F(CrosswordHomeScenario, ReturningFromALevelFliesItsNewWordsIntoTheWordChes
   }
 }
 
+// Straight from the fanfare, which no button's click has cut short, the home lets it end first.
+TEST_F(CrosswordHomeScenario, AReturnDuringTheFinishFanfareWaitsForItsEnd) {
+  for (const bool fanfare : {true, false}) {
+    SCOPED_TRACE(fanfare);
+    OpenHome([](CrossyProfileClass& crossword) { SetWordChest(crossword, 5, 0); });
+    FinishLevel(3, 2, 0);
+    if (!fanfare) PlayEffect(SoundEnum::Click);
+    CrossyFinishLevelMenu::Get().GoBackToCrossyMenu();
+    EXPECT_TRUE(ItemsFlying(fanfare ? 2.1 : 0.3).empty() == fanfare);
+    EXPECT_EQ(ItemsFlying(1).size(), 3u);
+    Stop();
+  }
+}
+
 TEST_F(CrosswordHomeScenario, ASkippedReturnFliesNoCoinsAndShowsWhereItWasGoing) {
   OpenHome([](CrossyProfileClass& crossword) { crossword.CurLevelId = SafeInt(4); });
   FinishLevel(3, 0, 1);
