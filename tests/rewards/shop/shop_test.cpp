@@ -22,6 +22,7 @@ constexpr int kCoins = 100;
 // The stand-in's second coin pack.
 constexpr char kSecondPack[] = "korvel_coin_49900t";
 constexpr int kSecondPackCoins = 1700;
+constexpr char kGemBookingRoute[] = "/game/accounts/gems/purchase";
 
 class ShopScenario : public GameTest {
  protected:
@@ -131,6 +132,52 @@ TEST_F(ShopScenario, AGemPackGoesToTheOnlineBalance) {
   EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + " 200");
   EXPECT_EQ(OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue(), gems + 200);
   EXPECT_EQ(SavedCoins(), kCoins);
+}
+
+// The game server keeps the gems: a pack bought is booked there once, however often the store
+// delivers it or the report is lost, and the online home shows it after every restart.
+TEST_F(ShopScenario, BoughtGemsAreBookedOnTheGameServerOnceAndOutliveARestart) {
+  GivenProfile([](Profile& profile) {
+    profile.Wallet.Coin = kCoins;
+    profile.Game.SeasonId = 4;  // Where the online duel is open.
+    profile.Game.LevelId = 5;
+  });
+  before_scene = [](Platform& platform, standin::StandIn*) {
+    dynamic_cast<DesktopBilling&>(*platform.billing).deliver_twice = true;
+  };
+  const auto enter_online = [this] {
+    WaitForMenu("MainMenu");
+    Tap("OnlinePlayBtn");
+    WaitUntil([&] { return analytics->design_events.contains("Online:DAU:enter"); }, "the lobby");
+    WaitForRequests();
+  };
+  Start();
+  const std::string account = CurrentProfile().NewOnline._id.toStdString();
+  ASSERT_FALSE(account.empty());
+  enter_online();
+  const int gems = StandIn().Standing(account).gems;
+  EXPECT_EQ(Now().gems, gems);
+
+  StandIn().Answer(kGemBookingRoute, {.status = 500}, 1);  // The first report is lost.
+  Tap("OnlineShopBtn");
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  Tap("PurchaseBtn#1");
+  Tap("PayOk");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + " 200");
+  WaitForRequests();
+  EXPECT_EQ(StandIn().Standing(account).gems, gems);
+  EXPECT_EQ(CurrentProfile().Part<PurchaseLogClass>().UnbookedGems.size(), 1);
+
+  for (int restart = 0; restart < 2; ++restart) {
+    SCOPED_TRACE(restart);
+    Start();
+    enter_online();
+    EXPECT_EQ(StandIn().Standing(account).gems, gems + 200);
+    EXPECT_EQ(Now().gems, gems + 200);
+    EXPECT_THAT(CurrentProfile().Part<PurchaseLogClass>().UnbookedGems, testing::IsEmpty());
+  }
 }
 
 TEST_F(ShopScenario, ASaleShowsItsPriceAndCountdownAndVanishesWhenItEnds) {
