@@ -45,6 +45,10 @@ struct Beginning {
   // The online mode is open and the phone registered, from a start whose servers did not fail;
   // the monkey's taps head for the online duel.
   bool online = false;
+  // Registered the same way, then started again, which brings the new account's special offer,
+  // with the daily wheel due and the packs on sale; the monkey's taps head for what sells coins
+  // and gems and for the videos, and it must meet each of them.
+  bool economy = false;
 };
 
 void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
@@ -101,11 +105,29 @@ const Beginning kBeginnings[] = {
      }},
     {"Online", [](Profile& profile) { PlaceAt(profile, 4, 5); }, /*reinstalled=*/false,
      /*online=*/true},
+    {"Economy",
+     [](Profile& profile) {
+       PlaceAt(profile, 4, 5);
+       profile.Gift.LastDailyRewardTimestamp = 0;
+     },
+     /*reinstalled=*/false, /*online=*/false, /*economy=*/true},
 };
 
 // Where the taps of an online beginning head, half of the time.
 const QStringList kOnlineOnward{"OnlinePlayBtn", "FindMatchBtn",    "RandomMatchBtn",
                                 "PlayBtn",       "SelectGameBtn#0", "BackBtn"};
+
+// Where the taps of the economy's beginning head, half of the time, besides a level's end.
+const QStringList kEconomyOnward{"OnSpinClick",    "OnVideoAdClick", "AdWatched",     "ShopBtn",
+                                 "OnlineShopBtn",  "PurchaseBtn#1",  "PurchaseBtn#4", "PayOk",
+                                 "OnPointerClick", "OnOkClick",      "OnlinePlayBtn"};
+// What the economy's beginning must have met: menus by class, and the desktop's sheets by a button.
+const QStringList kEconomyMenus{"DailyRewardMenu", "OfferMenu", "ShopMenu"};
+const QStringList kEconomySheets{"PayOk", "AdClose"};
+constexpr std::chrono::hours kSaleLasts{1};
+constexpr int kSalePercent = 30;
+// Enough for the economy's beginning to meet all that it must, among its popups.
+constexpr int kLeastEconomySteps = kStepsPerRound;
 
 class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beginning> {
  protected:
@@ -114,6 +136,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
       stand_in->PatchStartReply("{}");
       stand_in->AddGiftCode(kGiftCode, 50);
       stand_in->SetHousePlayerDelay(kHousePlayerDelay);
+      if (GetParam().economy) stand_in->SetDiscount(kSalePercent, kSaleLasts);
       if (failing_) stand_in->FailAtRandom(random_(), kFailingShare);
     };
   }
@@ -125,10 +148,12 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     presses_.clear();
     UseDevice(QString::number(seed));
     if (GetParam().edit) GivenProfile(GetParam().edit);
-    failing_ = !GetParam().online;
+    const bool registers = GetParam().online || GetParam().economy;
+    failing_ = !registers;
     Start();
-    if (GetParam().online) {
+    if (registers) {
       WaitUntil([] { return CurrentProfile().NewOnline.IsRegister(); }, "the registration");
+      if (GetParam().economy) Start();
       failing_ = true;
       StandIn().FailAtRandom(random_(), kFailingShare);
     }
@@ -139,6 +164,9 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
       if (const MenuBase* top = MenuManager::Instance->GetActiveMenu())
         ++steps_by_menu[top->ClassName()];
+      for (const QString& button : Now().buttons) {
+        if (kEconomySheets.contains(button)) ++steps_by_menu[button];
+      }
       MakeRandomMove();
       RestartIfQuit();
       EXPECT_GE(CurrentProfile().Wallet.Coin, 0);
@@ -178,11 +206,12 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   void TapAButton() {
     const std::vector<QString> buttons = Now().buttons;
     if (buttons.empty()) return WaitAMoment();
-    const QStringList to_a_level =
+    QStringList to_a_level =
         GetParam().online
             ? kOnlineOnward
             : QStringList{QString("CallBtn#%1").arg(Progress().LevelId),
                           QString("SeasonClickBtn#%1").arg(Progress().SeasonId), "PlayGameBtn"};
+    if (GetParam().economy) to_a_level = kEconomyOnward + to_a_level;
     const auto onward = std::ranges::find_first_of(buttons, to_a_level);
     Press(onward != buttons.end() && Below(2) == 0 ? *onward : LeastPressed(buttons));
   }
@@ -358,6 +387,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
   int seed = FromEnvironment("KORVEL_MONKEY_SEED", 1);
   int steps_left = FromEnvironment("KORVEL_MONKEY_STEPS", kDefaultSteps);
+  if (GetParam().economy) steps_left = std::max(steps_left, kLeastEconomySteps);
   for (; steps_left > 0 && !HasFailure(); steps_left -= kStepsPerRound, ++seed) {
     const int steps = std::min(steps_left, kStepsPerRound);
     // Flushed, so that a crash still tells its seed.
@@ -366,6 +396,10 @@ TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
   }
   for (const auto& [menu, steps] : steps_by_menu) {
     std::cout << steps << " in " << menu.toStdString() << '\n';
+  }
+  if (GetParam().economy) {
+    for (const QString& place : kEconomyMenus + kEconomySheets)
+      EXPECT_TRUE(steps_by_menu.contains(place)) << "Never reached " << place.toStdString();
   }
 }
 
