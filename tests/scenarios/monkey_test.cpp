@@ -126,8 +126,9 @@ const QStringList kEconomyMenus{"DailyRewardMenu", "OfferMenu", "ShopMenu"};
 const QStringList kEconomySheets{"PayOk", "AdClose"};
 constexpr std::chrono::hours kSaleLasts{1};
 constexpr int kSalePercent = 30;
-// Enough for the economy's beginning to meet all that it must, among its popups.
-constexpr int kLeastEconomySteps = kStepsPerRound;
+// Rounds enough for the economy's beginning to meet all that it must, where the servers that
+// fail at random may keep a video from it for a round or two.
+constexpr int kMostEconomyRounds = 6;
 
 class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beginning> {
  protected:
@@ -180,6 +181,15 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   }
 
   std::map<QString, int> steps_by_menu;
+
+  // What the economy's beginning has not met yet.
+  QStringList Unmet() const {
+    QStringList unmet;
+    for (const QString& place : kEconomyMenus + kEconomySheets) {
+      if (!steps_by_menu.contains(place)) unmet += place;
+    }
+    return unmet;
+  }
 
  private:
   void MakeRandomMove() {
@@ -387,9 +397,16 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
   int seed = FromEnvironment("KORVEL_MONKEY_SEED", 1);
   int steps_left = FromEnvironment("KORVEL_MONKEY_STEPS", kDefaultSteps);
-  if (GetParam().economy) steps_left = std::max(steps_left, kLeastEconomySteps);
-  for (; steps_left > 0 && !HasFailure(); steps_left -= kStepsPerRound, ++seed) {
-    const int steps = std::min(steps_left, kStepsPerRound);
+  // The economy's beginning plays whole rounds, each on a new device with its own wheel and
+  // offer, until it has met all that it must.
+  const int last_economy_seed = seed + kMostEconomyRounds - 1;
+  const auto more = [&] {
+    if (!GetParam().economy) return steps_left > 0;
+    return steps_left > 0 || (!Unmet().isEmpty() && seed <= last_economy_seed);
+  };
+  if (GetParam().economy) steps_left = std::max(steps_left, kStepsPerRound);
+  for (; more() && !HasFailure(); steps_left -= kStepsPerRound, ++seed) {
+    const int steps = steps_left > 0 ? std::min(steps_left, kStepsPerRound) : kStepsPerRound;
     // Flushed, so that a crash still tells its seed.
     std::cout << steps << " steps from seed " << seed << std::endl;
     PlayRound(seed, steps);
@@ -398,8 +415,8 @@ TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
     std::cout << steps << " in " << menu.toStdString() << '\n';
   }
   if (GetParam().economy) {
-    for (const QString& place : kEconomyMenus + kEconomySheets)
-      EXPECT_TRUE(steps_by_menu.contains(place)) << "Never reached " << place.toStdString();
+    EXPECT_THAT(Unmet(), testing::IsEmpty())
+        << "Never reached in " << kMostEconomyRounds << " rounds";
   }
 }
 
