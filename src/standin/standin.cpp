@@ -7,6 +7,7 @@
 #include "standin/ads/ad_server.h"
 #include "standin/catalogue/catalogue_server.h"
 #include "standin/clock.h"
+#include "standin/crossy/season_bundles.h"
 #include "standin/game/game_server.h"
 #include "standin/http/faults.h"
 #include "standin/http/listener.h"
@@ -46,7 +47,8 @@ struct StandIn::Servers : WebSocketServer::Handler {
         connections(options.rooms_port, kRoomsPath, RoomLimits(options)),
         game(router, account.tokens, online_players, rooms, catalogue, RoomAddress()),
         legacy(router, options),
-        ads(router, options.ad_network_key) {
+        ads(router, options.ad_network_key),
+        season_bundles(router) {
     database.Transact([this] {
       CreateTables(database);
       account.gifts.AddDefault();
@@ -107,6 +109,7 @@ struct StandIn::Servers : WebSocketServer::Handler {
   GameServer game;
   LegacyServer legacy;
   AdServer ads;
+  SeasonBundleServer season_bundles;
   Recorder recorder;
   Faults faults;
   std::optional<Listener> listener;  // Last, so that it stops before the rest goes.
