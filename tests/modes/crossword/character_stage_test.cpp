@@ -169,6 +169,7 @@ TEST_F(CharacterStageTest, ANewSeasonCharacterComesAtTheNextShowingUnderTheCloud
   Wait(CloudCharacterChange::kCoverSeconds + 0.1);  // The intro starts under the cloud.
   EXPECT_EQ(Clip(), "Intro_Anim");
   EXPECT_EQ(play_button, (std::vector<bool>{false, true}));
+  Shot("crossy_character_cloud");
   Wait(CloudCharacterChange::kClearSeconds);
   EXPECT_FALSE(stage->CloudChangeCharacter->Running());
   Wait(1);
