@@ -117,7 +117,7 @@ struct StandIn::Servers : WebSocketServer::Handler {
 
 StandIn::StandIn(const Options& options) : servers_(std::make_unique<Servers>(options)) {}
 
-StandIn::~StandIn() = default;
+StandIn::~StandIn() { ClearSeasonBundles(); }
 
 std::string StandIn::Origin() const { return servers_->listener->Origin(); }
 
@@ -144,7 +144,13 @@ void StandIn::FailAtRandom(unsigned seed, double share) {
   servers_->faults.FailAtRandom(seed, share);
 }
 
+void StandIn::SetSeasonBundle(int season, const std::string& name, const std::string& hash,
+                              const std::string& crc, std::string bytes) {
+  standin::SetSeasonBundle(season, {name, hash, crc}, std::move(bytes));
+}
+
 void StandIn::ClearFaults() {
+  ClearSeasonBundles();
   servers_->faults.Clear();
   servers_->listener->ReleaseHeldReplies();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -50,7 +51,31 @@ const std::map<std::string, std::string>& Packed() {
   return packed;
 }
 
+// What tests set in place of a season's own bundle.
+struct Replacements {
+  std::mutex mutex;
+  std::map<int, BundleInfo> infos;
+  std::map<std::string, std::string> bytes;  // By name.
+};
+
+Replacements& Replaced() {
+  static Replacements replacements;
+  return replacements;
+}
+
 }  // namespace
+
+void SetSeasonBundle(int season, const BundleInfo& info, std::string bytes) {
+  const std::lock_guard lock(Replaced().mutex);
+  Replaced().infos[season] = info;
+  Replaced().bytes[info.name] = std::move(bytes);
+}
+
+void ClearSeasonBundles() {
+  const std::lock_guard lock(Replaced().mutex);
+  Replaced().infos.clear();
+  Replaced().bytes.clear();
+}
 
 std::string PackBundle(const std::vector<std::pair<std::string, std::string>>& files) {
   std::string out = "KVBUNDLE";
@@ -75,12 +100,24 @@ unsigned CrcOf(const std::string& bytes) {
 }
 
 std::optional<std::string> PackedBundle(const std::string& name) {
+  {
+    const std::lock_guard lock(Replaced().mutex);
+    if (const auto replaced = Replaced().bytes.find(name); replaced != Replaced().bytes.end()) {
+      return replaced->second;
+    }
+  }
   const auto found = Packed().find(name);
   if (found == Packed().end()) return std::nullopt;
   return found->second;
 }
 
 std::optional<BundleInfo> SeasonBundle(int season) {
+  {
+    const std::lock_guard lock(Replaced().mutex);
+    if (const auto replaced = Replaced().infos.find(season); replaced != Replaced().infos.end()) {
+      return replaced->second;
+    }
+  }
   const auto character = SeasonCharacters().find(season);
   if (character == SeasonCharacters().end()) return std::nullopt;
   const std::string& bytes = Packed().at(character->second);

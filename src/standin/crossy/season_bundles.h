@@ -19,6 +19,11 @@ struct BundleInfo {
 // Nothing for a season whose character is the game's own.
 std::optional<BundleInfo> SeasonBundle(int season);
 
+// For tests: until cleared, SeasonBundle(season) names `info`, and the route serves `bytes` under
+// its name, whatever they hold and whether or not they match it.
+void SetSeasonBundle(int season, const BundleInfo& info, std::string bytes);
+void ClearSeasonBundles();
+
 // Packed whole, by bundle name; nothing for a name that is not ours.
 std::optional<std::string> PackedBundle(const std::string& name);
 

@@ -216,6 +216,20 @@ TEST(CharacterBundleTest, TheStandInServesEachSeasonsCharacter) {
     ASSERT_TRUE(reply) << name;
     EXPECT_EQ(reply->status, 404) << name;
   }
+
+  // A test may name a broken bundle in a season's place, until it clears its faults.
+  const std::optional<standin::BundleInfo> own = standin::SeasonBundle(1);
+  server.SetSeasonBundle(1, "plus_broken", own->hash, "1", "not a bundle");
+  EXPECT_EQ(standin::SeasonBundle(1)->name, "plus_broken");
+  EXPECT_EQ(standin::SeasonBundle(1)->crc, "1");
+  httplib::Result reply = client.Get(route + "plus_broken");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "not a bundle");
+  server.ClearFaults();
+  EXPECT_EQ(standin::SeasonBundle(1)->name, own->name);
+  reply = client.Get(route + "plus_broken");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 404);
 }
 
 }  // namespace

@@ -261,9 +261,10 @@ TEST_F(CharacterStageTest, AKeptBundleThatFailsIsDroppedAndTheDefaultShows) {
 TEST_F(CharacterStageTest, ABundleOfAnotherFormIsNeverSetUp) {
   const QByteArray bundle = QByteArray::fromStdString(
       standin::PackBundle({{"character.json", R"({"background": "../../prefs.db"})"}}));
-  StandIn().Serve(kRoute + "plus_broken", bundle.toStdString(), "application/octet-stream");
-  const SeasonBundleInfPlatformoModel info{"plus_broken", VersionHashOf(bundle),
-                                           QString::number(Crc32(bundle))};
+  StandIn().SetSeasonBundle(1, "plus_broken", VersionHashOf(bundle).toStdString(),
+                            std::to_string(Crc32(bundle)), bundle.toStdString());
+  const SeasonBundleInfPlatformoModel info = Season(1);
+  EXPECT_EQ(info.BundleName, "plus_broken");
   Hide();
   stage->LoadBundle(info);
   WaitUntil([&] { return BundleRequests() == 1; }, "the request");
