@@ -79,6 +79,8 @@ void CrossyCharacterStage::OnCreate() {
 void CrossyCharacterStage::OnDisable() { OnHomeHidden(); }
 
 void CrossyCharacterStage::LoadBundle(const std::optional<SeasonBundleInfPlatformoModel>& info) {
+  // Only the answer to the last showing counts: the reply may have named another since.
+  const int load = ++load_count_;
   if (!info || info->BundleName.isEmpty() || info->BundleName == DefBundleName) {
     LoadDefCharacter();
     return;
@@ -101,8 +103,9 @@ void CrossyCharacterStage::LoadBundle(const std::optional<SeasonBundleInfPlatfor
   if (!cache_exist) LoadDefCharacter();
   BundleHandler::Get().DownloadBundle(
       this, BundleUrl(), name, info->Hash, *crc, kBundleTimeOut, /*show_loading=*/cache_exist,
-      [this, name, hash = info->Hash.toLower(), cache_exist](bool ok,
-                                                             std::optional<Bundle> bundle) {
+      [this, load, name, hash = info->Hash.toLower(), cache_exist](bool ok,
+                                                                   std::optional<Bundle> bundle) {
+        if (load != load_count_) return;
         if (ok) {
           OnBundleRecive(std::move(bundle), name, hash, cache_exist);
         } else if (cache_exist) {

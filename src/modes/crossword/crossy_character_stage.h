@@ -78,6 +78,7 @@ class CrossyCharacterStage : public Component {
 
   QPointer<PlusCharacter> CharacterMeta;
   QString cur_bundle_name_;
+  int load_count_ = 0;
   std::optional<LoadedBundle> LastLoadedBundle;
 };
 

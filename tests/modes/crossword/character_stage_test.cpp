@@ -320,5 +320,17 @@ TEST_F(CharacterStageTest, ADownloadThatTimesOutLeavesTheDefaultUntilTheNextShow
   EXPECT_TRUE(Cached(season));
 }
 
+TEST_F(CharacterStageTest, AnAnswerForAnEarlierShowingIsDropped) {
+  const SeasonBundleInfPlatformoModel season = Season(1);
+  StandIn().AnswerLate(kRoute, std::chrono::seconds(1));
+  Hide();
+  stage->LoadBundle(season);
+  stage->LoadBundle(std::nullopt);  // The reply names no character any more.
+  WaitUntil([&] { return Cached(season); }, "the bundle");
+  Wait(0.5);
+  ExpectDefault();
+  StandIn().ClearFaults();
+}
+
 }  // namespace
 }  // namespace korvel
