@@ -270,6 +270,7 @@ void PlusCharacter::Setup(const CharacterDescription& description,
   parts_.clear();
   for (const CharacterDescription::Part& part : description_.parts) {
     auto* picture = new Picture;
+    picture->setParent(this);  // Which frees it; the item's parent only shows it.
     picture->setParentItem(this);
     picture->SetSprite(picture_of(part.picture));
     picture->setSize({part.width, part.height});
