@@ -7,6 +7,7 @@
 #include "standin/ads/ad_server.h"
 #include "standin/catalogue/catalogue_server.h"
 #include "standin/clock.h"
+#include "standin/crossy/season_bundles.h"
 #include "standin/game/game_server.h"
 #include "standin/http/faults.h"
 #include "standin/http/listener.h"
@@ -46,7 +47,8 @@ struct StandIn::Servers : WebSocketServer::Handler {
         connections(options.rooms_port, kRoomsPath, RoomLimits(options)),
         game(router, account.tokens, online_players, rooms, catalogue, RoomAddress()),
         legacy(router, options),
-        ads(router, options.ad_network_key) {
+        ads(router, options.ad_network_key),
+        season_bundles(router) {
     database.Transact([this] {
       CreateTables(database);
       account.gifts.AddDefault();
@@ -107,6 +109,7 @@ struct StandIn::Servers : WebSocketServer::Handler {
   GameServer game;
   LegacyServer legacy;
   AdServer ads;
+  SeasonBundleServer season_bundles;
   Recorder recorder;
   Faults faults;
   std::optional<Listener> listener;  // Last, so that it stops before the rest goes.
@@ -114,7 +117,7 @@ struct StandIn::Servers : WebSocketServer::Handler {
 
 StandIn::StandIn(const Options& options) : servers_(std::make_unique<Servers>(options)) {}
 
-StandIn::~StandIn() = default;
+StandIn::~StandIn() { ClearSeasonBundles(); }
 
 std::string StandIn::Origin() const { return servers_->listener->Origin(); }
 
@@ -141,7 +144,13 @@ void StandIn::FailAtRandom(unsigned seed, double share) {
   servers_->faults.FailAtRandom(seed, share);
 }
 
+void StandIn::SetSeasonBundle(int season, const std::string& name, const std::string& hash,
+                              const std::string& crc, std::string bytes) {
+  standin::SetSeasonBundle(season, {name, hash, crc}, std::move(bytes));
+}
+
 void StandIn::ClearFaults() {
+  ClearSeasonBundles();
   servers_->faults.Clear();
   servers_->listener->ReleaseHeldReplies();
 }

@@ -108,6 +108,11 @@ class StandIn {
   std::string Serve(const std::string& path, std::string bytes,
                     std::string content_type = "image/png");
 
+  // The crossword reply of `season` names a bundle of that name, version and CRC, and the bundle
+  // route serves `bytes` under the name, broken or not, until ClearFaults().
+  void SetSeasonBundle(int season, const std::string& name, const std::string& hash,
+                       const std::string& crc, std::string bytes);
+
   // "" when none was mailed since this stand-in started.
   std::string LastMailedCode(const std::string& email_address) const;
   void ExpireMailedCodes();

@@ -160,6 +160,15 @@ std::vector<Effect> Effects() {
        {{{Santur, 0.7}, "d5:0.5 e5:0.5 f5:0.5 a5:0.5 b5:0.5 d6:0.5 a5:0.5 f5:0.5 d5:3~"},
         {muted, "d4:4 a4"},
         {bell, "-:5 d7:2 a6"}}},
+      // A character seen for the first time: the same greeting, crowned by bells and coins.
+      {"KorvelPlusIntroStar",
+       2.2,
+       kFestive,
+       {{setar, "d4:2 a4:2 d5:4"},
+        {santur, "-:4 f5 e5 d5 a5:2 d6:8~"},
+        {bell, "-:8 d6:2 f6:2 a6:2 d7"},
+        {coin, "-:12 a6:0.7 d7:0.7 f7"},
+        {drum, "d2:8 d2"}}},
       {"FinishLevel",
        2.8,
        kFestive,
@@ -201,7 +210,56 @@ NamedTrack Record(const Effect& effect) {
   return {effect.name, track};
 }
 
+// The clips that a season's character brings in its bundle, each in the folder of its bundle.
+std::vector<Effect> SeasonCharacterSounds() {
+  const Player santur = {Santur, 1}, setar = {Setar, 0.55}, bell = {Bell, 0.5};
+  const Player coin = {Coin, 0.5}, wood = {WoodBlock, 1}, drum = {FrameDrum, 0.9};
+  const Player rim = {DrumRim, 0.6};
+  return {
+      // The spring costume: a light skipping tune among the blossoms.
+      {"plus_season_1/intro",
+       1.7,
+       kClear,
+       {{santur, "a4 d5 e5 f5:2 e5 d5 a5:4~"}, {setar, "d4:4 a4:4"}, {rim, "a4:2 a4:2 a4:2"}}},
+      {"plus_season_1/intro_star",
+       2.3,
+       kFestive,
+       {{santur, "a4 d5 e5 f5:2 e5 d5 a5:2 d6:6~"},
+        {setar, "d4:4 a4:4"},
+        {bell, "-:8 d6:2 a6:2 d7"},
+        {coin, "-:12 a6:0.7 e7"},
+        {drum, "d2:8 d2"}}},
+      {"plus_season_1/chest",
+       1.8,
+       kClear,
+       {{wood, "d4:1.5 a3"}, {santur, "-:3 f5:0.7 a5:0.7 d6:0.7 f6:3"}, {bell, "-:7 a6"}}},
+      // The winter costume: a slower call with bells like frost.
+      {"plus_season_2/intro",
+       1.9,
+       kClear,
+       {{setar, "a3:2 d4:2 f4:4"}, {bell, "-:4 a5:2 d6:2 f6:3"}, {drum, "d2:4 d2"}}},
+      {"plus_season_2/intro_star",
+       2.4,
+       kFestive,
+       {{setar, "a3:2 d4:2 f4:4"},
+        {bell, "-:4 a5:2 d6:2 f6:2 a6:4"},
+        {santur, "-:8 d5 f5 a5 d6:6~"},
+        {coin, "-:13 d7:0.7 a7"},
+        {drum, "d2:4 d2:4 d2"}}},
+      {"plus_season_2/chest",
+       2.0,
+       kClear,
+       {{wood, "a3:2 a3"}, {bell, "-:3 d6:0.7 f6:0.7 a6:0.7 d7:3"}, {setar, "-:3 d4"}}},
+  };
+}
+
 }  // namespace
+
+std::vector<NamedTrack> MakeSeasonCharacterSounds() {
+  std::vector<NamedTrack> tracks;
+  for (const Effect& effect : SeasonCharacterSounds()) tracks.push_back(Record(effect));
+  return tracks;
+}
 
 std::vector<NamedTrack> MakeEffects() {
   std::vector<NamedTrack> tracks;

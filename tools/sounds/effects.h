@@ -5,5 +5,7 @@
 namespace korvel {
 
 std::vector<NamedTrack> MakeEffects();
+// Named by the folder of their bundle and their file: "bundle/clip".
+std::vector<NamedTrack> MakeSeasonCharacterSounds();
 
 }  // namespace korvel

@@ -12,7 +12,8 @@ namespace korvel {
 // A data bundle: named files (pictures, sounds, descriptions) in one blob of our own form, which
 // a server hands out and the game keeps. Nothing in one is ever run.
 //
-//   "KVBUNDLE" | version: u8 = 1 | count: u16 | count x { name: u16 length, UTF-8 | data: u32 size }
+//   "KVBUNDLE" | version: u8 = 1 | count: u16 | count x { name: u16 length, UTF-8 | data: u32 size
+//   }
 //
 // Numbers are little-endian. Names are plain file names, each once. The stand-in packs them.
 struct Bundle {
@@ -28,8 +29,8 @@ struct Bundle {
   std::vector<std::pair<QString, QByteArray>> files;
 };
 
-// Letters, digits, '_', '-' and '.', neither empty nor climbing, and short: a name that can stand
-// in a folder of ours as it is.
+// Letters, digits, '_', '-' and '.', neither empty, nor beginning with a dot, nor climbing, and
+// short: a name that can stand in a folder of ours as it is.
 bool IsPlainFileName(const QString& name);
 
 // The CRC-32 of zip and PNG.

@@ -42,7 +42,10 @@ QImage Sprite::Render(QSize bounds, Qt::AspectRatioMode mode) const {
 
   QSvgRenderer drawing;
   if (mounted::IsMountedPath(name)) {
-    drawing.load(mounted::Read(name).value_or(QByteArray()));
+    const std::optional<QByteArray> bytes = mounted::Read(name);
+    // Unmounted while it waited to be drawn: whatever showed it has gone with its folder.
+    if (!bytes) return {};
+    drawing.load(*bytes);
   } else {
     drawing.load(DrawingPath(name));
   }

@@ -50,6 +50,7 @@ Game.KorvelPlusMainMenu {
     coinGetObject: flight
     coinGetBasePos: claimCoins
     collectEffect: collect
+    characterStage: stage
 
     // A chest: its plate, its body and lid, and under it what it waits for or that it is ready.
     component ChestButton: ButtonBase {
@@ -124,16 +125,9 @@ Game.KorvelPlusMainMenu {
         Picture { id: itemPicture; anchors.fill: parent; source: "crossword/collect/item"; detail: 0.5 }
     }
 
-    Picture { source: "crossword/home/background"; anchors.fill: parent; detail: 0.75 }
+    // The season's master and the background that goes with it.
+    CrossyCharacterStage { id: stage; anchors.fill: parent }
     Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: 140; width: 400; caption: "استاد رویک" }
-
-    // Where the season's master stands.
-    Item {
-        id: posRuvik
-        x: 200; y: 250; width: 320; height: 420
-
-        Picture { source: "mascot/ruvik"; anchors.fill: parent }
-    }
 
     ChestButton {
         id: levelChest

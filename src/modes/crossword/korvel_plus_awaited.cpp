@@ -4,7 +4,6 @@
 #include "core/profile/profile.h"
 #include "core/profile/profile_helper.h"
 #include "core/profile/soomla_access.h"
-#include "modes/crossword/crossy_character_stage.h"
 #include "modes/crossword/crossy_game_info.h"
 #include "modes/crossword/crossy_level_manager.h"
 #include "modes/crossword/crossy_manager.h"
@@ -54,12 +53,5 @@ CrossyProfileClass& Crossword() { return CurrentProfile().Part<CrossyProfileClas
 }
 
 [[gnu::weak]] void CrossyLevelManager::CreateNewLevel() {}
-
-[[gnu::weak]] void CrossyCharacterStage::LoadBundle(
-    const std::optional<SeasonBundleInfPlatformoModel>& /*info*/) {}
-[[gnu::weak]] void CrossyCharacterStage::OnHomeHidden() {}
-[[gnu::weak]] void CrossyCharacterStage::ReturnToIdle() {}
-[[gnu::weak]] void CrossyCharacterStage::PlayChestOpen() {}
-[[gnu::weak]] bool CrossyCharacterStage::HasCharacter() const { return false; }
 
 }  // namespace korvel
