@@ -35,6 +35,7 @@ struct Settings {
   QString ShowLoading;   // Salt of a backup's proof, and password of an enciphered backup.
   QString LocalMessage;  // Salt of the registration proof.
   QString DcLabel;       // What the daily challenge's script asks for as its access value.
+  QString CrossyName;    // What the crossword's script asks for as its access value.
   QString AdNetworkKey;  // The game's key with the ad network.
 
   // How the desktop's stand-in for the phone's ad network answers: see AnswerOf in
@@ -79,14 +80,14 @@ struct Settings {
 
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AdNetworkOrigin, AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK,
-                MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, AdNetworkKey,
-                AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone, DailyRewardVideoZone,
-                EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone, HousePlayerDelay,
-                MatchDeadline, PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl,
-                MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl, SupportPhoneNumber,
-                SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl, SupportRubikaUrl, StoreUrl,
-                InstagramUrl, TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage,
-                GooglePlayPackage, MyketPackage)
+                MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, CrossyName,
+                AdNetworkKey, AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone,
+                DailyRewardVideoZone, EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone,
+                HousePlayerDelay, MatchDeadline, PartnerPageUrl, TermsOfServiceUrl,
+                PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl,
+                SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl,
+                SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl, TelegramPackage,
+                InstagramPackage, BazaarPackage, GooglePlayPackage, MyketPackage)
 };
 
 }  // namespace korvel
