@@ -66,6 +66,17 @@ class CrosswordTest : public GameTest {
     return {.body = body.dump()};
   }
 
+  // The words of the grid, with each letter that shows and a dot for each that does not.
+  static std::vector<QString> ShownRows() {
+    std::vector<QString> rows = Board().LabelAnswerWords;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      for (qsizetype i = 0; i < rows[row].size(); ++i) {
+        if (!Board().Tiles[row][i]->WordImg->isVisible()) rows[row][i] = '.';
+      }
+    }
+    return rows;
+  }
+
   // The crossword's part as the store holds it, enciphered.
   static QString SavedPart() {
     return StorageManager::Load(StorageManager::CrossyProfile, QString());
