@@ -28,6 +28,7 @@ constexpr TextRule kTextRules[] = {
     {"AdNetworkKey", "[!-~]{16,}", "16 or more ASCII characters without spaces"},
     {".*VideoZone", "[0-9a-f]{24}", "24 lower-case hexadecimal characters"},
     {".*Url", "https?://\\S+", "a web address"},
+    {"DeveloperScene", "(CrossyTester)?", "empty, or CrossyTester"},
 };
 
 bool Matches(const char* pattern, const QString& text) {

@@ -50,6 +50,9 @@ struct Settings {
 
   // The stand-in's room service, in seconds: how long a room waits before a house player joins it
   // (0 for never), and how long a match may stand still before it ends.
+  // A developer's scene to open once the game has started, or none: "CrossyTester".
+  QString DeveloperScene;
+
   int HousePlayerDelay = 0;
   int MatchDeadline = 24 * 60 * 60;
 
@@ -83,7 +86,7 @@ struct Settings {
                 MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, CrossyName,
                 AdNetworkKey, AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone,
                 DailyRewardVideoZone, EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone,
-                HousePlayerDelay, MatchDeadline, PartnerPageUrl, TermsOfServiceUrl,
+                DeveloperScene, HousePlayerDelay, MatchDeadline, PartnerPageUrl, TermsOfServiceUrl,
                 PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl,
                 SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl,
                 SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl, TelegramPackage,

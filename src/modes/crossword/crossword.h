@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace korvel {
 
 struct LevelAddressClass;
@@ -13,5 +15,11 @@ bool IsCrosswordUnlocked();
 void StartCrossword();
 // The crossword level that the player is at.
 int CrosswordLevelId();
+
+// For the developers' tester: asks the crossword script for level `level_number` (from 1) of its
+// design list `design_list`, moves the player's crossword there and plays it.
+void PlayCrosswordOfDesignList(int design_list, int level_number);
+// The first order of the wheel's letters in the last design that came; empty before one.
+QString CrosswordFirstShuffle();
 
 }  // namespace korvel
