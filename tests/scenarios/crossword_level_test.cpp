@@ -1,5 +1,6 @@
-#include "modes/crossword/crossy_game_info.h"
+#include "core/profile/soomla_access.h"
 #include "modes/crossword/crossword_support.h"
+#include "modes/crossword/crossy_game_info.h"
 
 namespace korvel {
 namespace {
@@ -128,8 +129,8 @@ TEST_F(CrosswordScenario, GridsOfEverySizeFitTheBoard) {
     Wait(2);
     Shot(shot);
     // Every tile lies in the answer frame, and tiles of two cells never overlap.
-    const QRectF frame = Board().AnswerSection->mapRectToScene(
-        QRectF(QPointF(), Board().AnswerSection->size()));
+    const QRectF frame =
+        Board().AnswerSection->mapRectToScene(QRectF(QPointF(), Board().AnswerSection->size()));
     std::vector<QRectF> cells;
     for (const TileRow& row : Board().Tiles) {
       for (const Tile* tile : row) {
@@ -142,6 +143,103 @@ TEST_F(CrosswordScenario, GridsOfEverySizeFitTheBoard) {
       for (std::size_t b = a + 1; b < cells.size(); ++b)
         EXPECT_FALSE(cells[a].adjusted(1, 1, -1, -1).intersects(cells[b])) << shot;
   }
+}
+
+// Three words on one wheel, the second of which lies wholly on the third.
+constexpr char kCrossedDesign[] = R"({"Id": 77, "word": "ابر",
+  "Options": {"PlayVoice": false, "FirstShuffle": "ربا", "Pattern": {"TableSize": {"x": 3, "y": 3}}},
+  "Words": [{"word": "بار", "Pattern": {"Direction": 0, "Position": {"x": 0, "y": 0}}},
+            {"word": "آب", "Pattern": {"Direction": 1, "Position": {"x": 0, "y": 1}}},
+            {"word": "ابر", "Pattern": {"Direction": 1, "Position": {"x": 0, "y": 1}}}],
+  "ExWords": ["با", "آبر"]})";
+
+TEST_F(CrosswordScenario, AWordThatCrossingWordsFillIsFoundWithThemAndCountsForNothing) {
+  GivenCrossword([](CrossyProfileClass& crossy) { crossy.CurLevelId = SafeInt(3); });
+  Start();
+  StandIn().Answer(kScript, DesignReply(kCrossedDesign), 1);
+  OpenLevel();
+  Swipe("بار");
+  Swipe("بار");  // Again: nothing more.
+  EXPECT_EQ(Crossy().Game.FoundWordCount.GetValue(), 1);
+  EXPECT_FALSE(Board().LevelFinished);
+  Swipe("ابر");
+  Wait(2);
+  EXPECT_THAT(Board().FoundWords, ElementsAre("بار", "ابر", "اب"));
+  EXPECT_TRUE(Board().LevelFinished);
+  // The level counted the two words made.
+  EXPECT_EQ(Crossy().FoundWordCount.GetValue(), 2);
+  EXPECT_EQ(Crossy().CurLevelId.GetValue(), 4);
+}
+
+TEST_F(CrosswordScenario, HintsCostTheModesPriceAndComeBackAfterARestart) {
+  GivenCrossword([](CrossyProfileClass& crossy) { crossy.CurLevelId = SafeInt(3); });
+  Start();
+  StandIn().Answer(kScript, DesignReply(kCrossedDesign), 1);
+  OpenLevel();
+  const int price = CrossyLevelManager::Instance->HintPrice;
+  ASSERT_EQ(price, LevelManager::HintPrice);
+  SoomlaAccess::SetCoin(CurrentProfile().Wallet.Coin - (price - 1), /*update_label=*/true,
+                        /*add=*/false);
+  Tap("Hint");
+  Wait(0.5);
+  EXPECT_EQ(DialogText(), Text(Texts::NotEnoughCoin));
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, price - 1);
+  EXPECT_THAT(Crossy().Game.HintLog.Log, IsEmpty());
+  Tap("OnCancelClick");
+
+  SoomlaAccess::SetCoin(2 * price + 1, /*update_label=*/true, /*add=*/true);
+  Tap("Hint");
+  Tap("Hint");
+  Wait(3);
+  // The longest word first, letter by letter, in one entry.
+  ASSERT_EQ(Crossy().Game.HintLog.Log.size(), 1u);
+  EXPECT_EQ(Crossy().Game.HintLog.Log[0].WordId, 2);
+  EXPECT_EQ(Crossy().Game.HintLog.Log[0].Depth, 1);
+  EXPECT_EQ(Crossy().Game.HintCountLog.GetValue(), 2);
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, price);
+  const std::vector<QString> rows = ShownRows();
+  EXPECT_EQ(rows[2], "اب.");
+
+  Start();
+  StandIn().Answer(kScript, DesignReply(kCrossedDesign), 1);  // The stand-in's table lacks it.
+  OpenLevel();
+  EXPECT_EQ(ShownRows(), rows);
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, price);
+  // Three more letters are hidden; once they show, a hint takes nothing.
+  SoomlaAccess::SetCoin(3 * price, /*update_label=*/true, /*add=*/true);
+  for (int press = 0; press < 3; ++press) Tap("Hint");
+  Wait(3);
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, price);
+  EXPECT_EQ(ShownRows(), (std::vector<QString>{"بار", "اب", "ابر"}));
+  Tap("Hint");
+  Wait(1);
+  EXPECT_EQ(CurrentProfile().Wallet.Coin, price);
+  EXPECT_TRUE(DialogText().isEmpty());
+}
+
+TEST_F(CrosswordScenario, SavedIndexesOutsideTheDesignAreSkipped) {
+  const int id = standin::CrossyServer::Designs()[3]["Id"];
+  GivenCrossword([id](CrossyProfileClass& crossy) {
+    crossy.CurLevelId = SafeInt(3);
+    crossy.CurDesignId = id;
+    crossy.Game.Log = {-1, 99, 0, 0};
+    crossy.Game.HintLog.Log = {{.WordId = -1, .Depth = 0},
+                               {.WordId = 99, .Depth = 0},
+                               {.WordId = 1, .Depth = -1},
+                               {.WordId = 0, .Depth = 1},
+                               {.WordId = 2, .Depth = 99}};
+  });
+  Start();
+  OpenLevel();
+  const std::vector<QString> words = Design().GetWords();
+  EXPECT_THAT(Now().found, ElementsAre(WordCharReplacer(words[0])));
+  const std::vector<QString> rows = ShownRows();
+  EXPECT_EQ(rows[0], Board().LabelAnswerWords[0]);
+  EXPECT_EQ(rows[2], Board().LabelAnswerWords[2]);  // A depth beyond the word shows it all.
+  // Finding the rest ends the level once, whatever the log held.
+  FindTheRest();
+  Wait(2);
+  EXPECT_EQ(Crossy().CurLevelId.GetValue(), 4);
 }
 
 }  // namespace

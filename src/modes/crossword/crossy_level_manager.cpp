@@ -322,6 +322,7 @@ void CrossyLevelManager::OnLevelFinish() {
 
 void CrossyLevelManager::CheckExWordCrossy() {
   if (Game().ExtraWordKorvelPlusLearn) return;
+  OnExWordFound.Remove(this, &CrossyLevelManager::OnCrossyExWordFound);  // Once, however asked.
   OnExWordFound.Add(this, &CrossyLevelManager::OnCrossyExWordFound);
 }
 

@@ -255,22 +255,30 @@ TEST_F(CrosswordTest, LevelChestsArePaidOneASeasonOldestFirst) {
 
 // The claim's coins and its chest are saved together: a store that refuses the one keeps neither.
 TEST_F(CrosswordTest, AClaimRefusedByTheStoreKeepsNeitherItsCoinsNorItsChest) {
-  GivenCrossword([](CrossyProfileClass& crossy) {
-    crossy.CurSeasonId = SafeInt(1);
-    crossy.FoundWordCount = SafeInt(9);
-  });
-  Start();
-  const int wallet = CurrentProfile().Wallet.Coin;
-  RefuseWritesOf(StorageManager::CrossyProfile, Refusal::kRollback);
-  CrossyManager::Instance->OnClaimLevelChest();
-  CrossyManager::Instance->OnClaimWordChest();
-  Wait(1);
-  Stop();
-  AllowWritesOf(StorageManager::CrossyProfile);
-  Start();
-  EXPECT_EQ(CurrentProfile().Wallet.Coin, wallet);
-  EXPECT_EQ(Crossy().CurSeasonChestId.GetValue(), 0);
-  EXPECT_EQ(Crossy().FoundWordCount.GetValue(), 9);
+  const struct {
+    const char* chest;
+    std::function<int()> claim;
+  } claims[] = {{"level", [] { return CrossyManager::Instance->OnClaimLevelChest(); }},
+                {"word", [] { return CrossyManager::Instance->OnClaimWordChest(); }}};
+  for (const auto& [chest, claim] : claims) {
+    SCOPED_TRACE(chest);
+    UseDevice(chest);
+    GivenCrossword([](CrossyProfileClass& crossy) {
+      crossy.CurSeasonId = SafeInt(1);
+      crossy.FoundWordCount = SafeInt(9);
+    });
+    Start();
+    const int wallet = CurrentProfile().Wallet.Coin;
+    RefuseWritesOf(StorageManager::CrossyProfile, Refusal::kRollback);
+    EXPECT_GT(claim(), 0);
+    Wait(1);
+    Stop();
+    AllowWritesOf(StorageManager::CrossyProfile);
+    Start();
+    EXPECT_EQ(CurrentProfile().Wallet.Coin, wallet);
+    EXPECT_EQ(Crossy().CurSeasonChestId.GetValue(), 0);
+    EXPECT_EQ(Crossy().FoundWordCount.GetValue(), 9);
+  }
 }
 
 }  // namespace
