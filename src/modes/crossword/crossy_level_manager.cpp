@@ -167,8 +167,9 @@ void CrossyLevelManager::Unsubscribe(LevelManager& board) {
   board.SetActiveNativeBannerHolder(false);
 }
 
+// Counted by the tiles, which a design that did not fit its table would lack.
 void CrossyLevelManager::LoadLog() {
-  const int count = static_cast<int>(board_->CurDesign.Words.size());
+  const int count = static_cast<int>(board_->Tiles.size());
   for (const int id : RestorableIndexes(Game().Log, count)) {
     board_->FillMainTiles(board_->LabelAnswerWords[id], id);
     board_->FoundWords.push_back(board_->CurDesign.Words[id]);
@@ -176,7 +177,7 @@ void CrossyLevelManager::LoadLog() {
 }
 
 void CrossyLevelManager::LoadHintLog() {
-  const int count = static_cast<int>(board_->CurDesign.Words.size());
+  const int count = static_cast<int>(board_->Tiles.size());
   for (const DCHintWordLogClass& hint : RestorableHints(Game().HintLog.Log, Game().Log, count)) {
     for (int letter = 0; letter <= hint.Depth; ++letter) {
       board_->FillTile(board_->LabelAnswerWords[hint.WordId], hint.WordId, letter);
