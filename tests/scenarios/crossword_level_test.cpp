@@ -41,6 +41,9 @@ TEST_F(CrosswordScenario, AHalfDoneLevelComesBackWithItsDesignAfterARestart) {
   Swipe(design.ExWords[0]);
   Swipe(design.ExWords[0]);  // Twice in a season counts once.
   Tap("ExtraWordBtn");
+  Wait(0.5);
+  Shot("crossword_extra_word_count");
+  EXPECT_THAT(Now().texts, Contains(DrawnText("1")));
   Tap("Hint");
   Wait(3);
   Shot("crossword_half_done");
