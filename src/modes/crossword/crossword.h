@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace korvel {
 
@@ -15,6 +16,9 @@ bool IsCrosswordUnlocked();
 void StartCrossword();
 // The crossword level that the player is at.
 int CrosswordLevelId();
+// The crossword levels whose invitation prompt has been shown, and the saving of the mode's part.
+std::vector<int>& CrosswordInvitationLog();
+void SaveCrosswordProgress();
 
 // For the developers' tester: asks the crossword script for level `level_number` (from 1) of its
 // design list `design_list`, moves the player's crossword there and plays it.

@@ -59,8 +59,10 @@ CrossyBoardView* CrossyLevelManager::View() {
 }
 
 void CrossyLevelManager::CreateNewLevel() {
-  if (!CurrentDesign()) {
-    qWarning() << "A crossword level was started without a design";
+  // A design is checked when it comes; one put there by other means may not be whole.
+  const CrossyLevelDataModel* design = CurrentDesign();
+  if (!design || !IsPlayableDesign(*design)) {
+    qInfo() << "No crossword level to play";
     return;
   }
   PlayOnBoard(*this);

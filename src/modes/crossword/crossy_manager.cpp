@@ -2,7 +2,6 @@
 
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/korvel_build_info.h"
-#include "core/curtain/cloud_handler.h"
 #include "core/dialog/dialog.h"
 #include "core/profile/profile.h"
 #include "core/profile/profile_helper.h"
@@ -114,7 +113,7 @@ void CrossyManager::OnGetCrossyLevelFinish(bool status) {
 }
 
 void CrossyManager::Load() {
-  CloudHandler::Instance->CloseCloud(&KorvelPlusMainMenu::Show);
+  KorvelPlusMainMenu::ShowThroughCloud();
   AnalyticsManager::DesignEvent("crossy:DAU:" + KorvelBuildInfo::GetBuildInfo());
 }
 
