@@ -64,7 +64,7 @@ endfunction()
 
 # The features, by folder below src. Each is a library of its own, korvel_<last part of the folder>,
 # whose C++ types form the module Korvel.<Name> and whose QML files form Korvel.<Name>.Ui.
-set(KORVEL_FEATURES board account modes/steps modes/challenge modes/crossword modes/campaign online rewards/ads
+set(KORVEL_FEATURES board account modes/steps modes/challenge modes/crossword modes/campaign modes/devtools online rewards/ads
                     rewards/shop rewards/wheel rewards/offerwall)
 
 function(korvel_feature_target folder variable)

@@ -7,6 +7,7 @@ import Korvel.Steps as Game
 import Korvel.Challenge as Game
 import Korvel.Crossword as Game
 import Korvel.Campaign as Game
+import Korvel.Devtools as Game
 import Korvel.Online as Game
 import Korvel.Ads as Game
 import Korvel.Shop as Game
@@ -61,6 +62,7 @@ Game.Linker {
     Game.CrossyLevelManager { id: crossyLevelManager }
     Game.CampaignManager { id: campaignManager }
     Game.CampaignLevelManager { id: campaignBoard; visible: false }
+    Game.DevToolsManager {}
     Game.RoomEventListener {}
     Game.OnlineManager { id: onlineMode }
     Game.RoomServiceController {}

@@ -86,6 +86,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   options.proof_salt = TextSetting(settings, "LocalMessage");
   options.backup_salt = TextSetting(settings, "ShowLoading");
   options.dc_label = TextSetting(settings, "DcLabel");
+  options.crossy_name = TextSetting(settings, "CrossyName");
+  options.crossy_password = TextSetting(settings, "MusicalName");
+  options.cipher_salt = TextSetting(settings, "SaltK");
+  options.cipher_iv = TextSetting(settings, "VIK");
   options.ad_network_key = TextSetting(settings, "AdNetworkKey");
   options.house_player_delay = SecondsSetting(settings, "HousePlayerDelay");
   options.match_deadline = SecondsSetting(settings, "MatchDeadline");

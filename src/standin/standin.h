@@ -14,9 +14,15 @@ struct Options {
   std::filesystem::path data_dir{};  // Holds standin.db; created when missing.
   std::string application_id{};
   std::string hash_placeholder{};
-  std::string proof_salt{};      // The game's LocalMessage setting.
-  std::string backup_salt{};     // The game's ShowLoading setting.
-  std::string dc_label{};        // The game's DcLabel setting.
+  std::string proof_salt{};   // The game's LocalMessage setting.
+  std::string backup_salt{};  // The game's ShowLoading setting.
+  std::string dc_label{};     // The game's DcLabel setting.
+  std::string crossy_name{};  // The game's CrossyName setting.
+  // The crossword's designs are enciphered as the game deciphers them: its MusicalName, SaltK and
+  // VIK settings.
+  std::string crossy_password{};
+  std::string cipher_salt{};
+  std::string cipher_iv{};
   std::string ad_network_key{};  // The game's AdNetworkKey setting.
   int port = 0;                  // 0 takes a free one.
   // PEM files. With them the stand-in speaks https.

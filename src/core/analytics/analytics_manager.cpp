@@ -34,9 +34,11 @@ QString Or(const QString& text, const QString& fallback) {
 
 QString Masked(const QString& text) {
   const Profile* profile = FindCurrentProfile();
-  // The daily challenge's access value and the ad network's key are as secret as the token.
-  return MaskTokens(text, {profile ? profile->NewOnline.token : QString(), Settings::Get().DcLabel,
-                           Settings::Get().AdNetworkKey});
+  // The modes' access values, the crossword's password and the ad network's key are as secret as
+  // the token.
+  const Settings& settings = Settings::Get();
+  return MaskTokens(text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel,
+                           settings.CrossyName, settings.MusicalName, settings.AdNetworkKey});
 }
 
 ReportForm CallerFields(const QStringList& keys, const QStringList& values) {

@@ -35,6 +35,7 @@ struct Settings {
   QString ShowLoading;   // Salt of a backup's proof, and password of an enciphered backup.
   QString LocalMessage;  // Salt of the registration proof.
   QString DcLabel;       // What the daily challenge's script asks for as its access value.
+  QString CrossyName;    // What the crossword's script asks for as its access value.
   QString AdNetworkKey;  // The game's key with the ad network.
 
   // How the desktop's stand-in for the phone's ad network answers: see AnswerOf in
@@ -49,6 +50,9 @@ struct Settings {
 
   // The stand-in's room service, in seconds: how long a room waits before a house player joins it
   // (0 for never), and how long a match may stand still before it ends.
+  // A developer's scene to open once the game has started, or none: "CrossyTester".
+  QString DeveloperScene;
+
   int HousePlayerDelay = 0;
   int MatchDeadline = 24 * 60 * 60;
 
@@ -79,14 +83,14 @@ struct Settings {
 
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AdNetworkOrigin, AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK,
-                MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, AdNetworkKey,
-                AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone, DailyRewardVideoZone,
-                EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone, HousePlayerDelay,
-                MatchDeadline, PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl,
-                MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl, SupportPhoneNumber,
-                SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl, SupportRubikaUrl, StoreUrl,
-                InstagramUrl, TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage,
-                GooglePlayPackage, MyketPackage)
+                MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, CrossyName,
+                AdNetworkKey, AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone,
+                DailyRewardVideoZone, EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone,
+                DeveloperScene, HousePlayerDelay, MatchDeadline, PartnerPageUrl, TermsOfServiceUrl,
+                PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl,
+                SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl,
+                SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl, TelegramPackage,
+                InstagramPackage, BazaarPackage, GooglePlayPackage, MyketPackage)
 };
 
 }  // namespace korvel

@@ -17,6 +17,8 @@ class CrossyManager : public Unique<CrossyManager> {
   QML_ELEMENT
 
  public:
+  static constexpr int kRequestTimeOut = 12;
+
   bool IsUnlock() const;
   // The main menu's button: a message while it is closed, else the level and then the home.
   void InitCrossy();
@@ -41,9 +43,14 @@ class CrossyManager : public Unique<CrossyManager> {
   int UnlockSeason = 2;
   int UnlockLevel = 4;
 
- private:
+  // Sends the request; the answer goes to OnCrossyLevelRecive.
   void GetCrossyLevel(int design_id, int level_number);
+
+ private:
   void OnGetCrossyLevelFinish(bool status);
+  // Keeps the reply and its design, and saves the design's id.
+  void AcceptDesign(const CrossyResponseClass& reply, CrossyLevelDataModel design);
+  void AskToRetry(bool connection_failed);
 
   std::function<void(bool)> OnGetCrossyLevelCallback;
 };
