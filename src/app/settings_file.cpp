@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
+#include <vector>
 
 #include "engine/core/fatal_error.h"
 #include "platform/desktop/desktop_ad_network.h"
@@ -31,8 +32,27 @@ constexpr TextRule kTextRules[] = {
     {"DeveloperScene", "(CrossyTester)?", "empty, or CrossyTester"},
 };
 
-bool Matches(const char* pattern, const QString& text) {
-  return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+// Compiled once: compiling a pattern costs far more than matching it, and every setting of the file
+// is held against every rule.
+struct CompiledRule {
+  QRegularExpression name;
+  QRegularExpression value;
+  const char* wanted;
+};
+
+QRegularExpression Anchored(const char* pattern) {
+  return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+const std::vector<CompiledRule>& CompiledRules() {
+  static const std::vector<CompiledRule> rules = [] {
+    std::vector<CompiledRule> compiled;
+    for (const TextRule& rule : kTextRules) {
+      compiled.push_back({Anchored(rule.name_pattern), Anchored(rule.value_pattern), rule.wanted});
+    }
+    return compiled;
+  }();
+  return rules;
 }
 
 bool IsOrigin(const QString& text) {
@@ -52,8 +72,8 @@ const char* Complaint(const QString& name, const QString& value) {
         "one of " + DesktopAdNetwork::AnswerNames().join(", ").toUtf8();
     return DesktopAdNetwork::AnswerOf(value) ? nullptr : answers.constData();
   }
-  for (const TextRule& rule : kTextRules) {
-    if (Matches(rule.name_pattern, name) && !Matches(rule.value_pattern, value)) return rule.wanted;
+  for (const CompiledRule& rule : CompiledRules()) {
+    if (rule.name.match(name).hasMatch() && !rule.value.match(value).hasMatch()) return rule.wanted;
   }
   return nullptr;
 }

@@ -38,12 +38,15 @@ void Picture::SetTint(const QColor& tint) {
 // The pixels are asked for in the polish, which comes before any picture's paint node is made, so
 // that all the pictures that change in a frame are drawn at once.
 void Picture::Redraw() {
+  unprepared_ = true;
   update();
   polish();
 }
 
+// Only after a change: whoever lays the scene out may polish every item in every frame, and a
+// picture that shows what it showed has nothing to ask for.
 void Picture::updatePolish() {
-  if (isVisible()) Prepare();
+  if (isVisible() && std::exchange(unprepared_, false)) Prepare();
 }
 
 TextureCache::Key Picture::KeyOf(Slice slice) const {

@@ -63,6 +63,7 @@ class Picture : public QQuickItem {
   int slices_ = 1;
   std::vector<int> slices_shown_;
   bool follows_frames_ = false;
+  bool unprepared_ = true;  // Changed since its pixels were last asked for.
 };
 
 // Prepares every picture under `root`, which may still be hidden: for a screen that comes soon.
