@@ -86,8 +86,8 @@ const QByteArray* Bundle::File(const QString& name) const {
 bool IsPlainFileName(const QString& name) {
   if (name.isEmpty() || name.size() > kLongestName || name.contains("..")) return false;
   return std::ranges::all_of(name, [](QChar c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
   });
 }
 

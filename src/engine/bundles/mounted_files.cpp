@@ -21,9 +21,7 @@ Folders& All() {
 
 }  // namespace
 
-QString PathOf(const QString& folder, const QString& file) {
-  return kScheme + folder + '/' + file;
-}
+QString PathOf(const QString& folder, const QString& file) { return kScheme + folder + '/' + file; }
 
 bool IsMountedPath(const QString& path) { return path.startsWith(kScheme); }
 

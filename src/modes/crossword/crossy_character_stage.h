@@ -23,8 +23,8 @@ class CrossyCharacterStage : public Component {
   // Set when the mode is entered through the cloud: the intro plays at the next chance.
   bool PlayIntro = false;
 
-  void ReturnToIdle();     // The player came back from a level, or a claim was skipped.
-  void PlayChestOpen();    // A chest is being opened.
+  void ReturnToIdle();   // The player came back from a level, or a claim was skipped.
+  void PlayChestOpen();  // A chest is being opened.
   bool HasCharacter() const;
 
   // The home's play button takes no press while a new character is introduced under the cloud.
