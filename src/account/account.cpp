@@ -3,6 +3,7 @@
 #include "account/api/profile_api.h"
 #include "account/backup/backup_handler.h"
 #include "account/entrance/enterance_account_check_menu.h"
+#include "account/invitations/invite_message_menu.h"
 #include "account/invitations/invition_manager.h"
 #include "account/menu/profile_menu.h"
 #include "core/dialog/message_menu.h"
@@ -38,6 +39,18 @@ void CheckPendingCoinTokens() { ProfileAPI::CheckPendingCoinTokens(); }
 
 void ShareInvitation(const QString& source, std::function<void()> done) {
   InvitionManager::Instance->ShareBtnClick(source, std::move(done));
+}
+
+void ShowCrosswordInvitation(int crossword_level_id, std::function<void()> done) {
+  const auto share_on_ok = [done](bool ok) {
+    if (ok) {
+      InvitionManager::Instance->ShareBtnClick("crossyInLvl", done, /*force_register=*/true);
+    } else if (done) {
+      done();
+    }
+  };
+  InviteMessageMenu::InitAndShowMenu(share_on_ok, {}, /*close_on_ok=*/true);
+  InviteMessageMenu::Instance->Prepare(crossword_level_id);
 }
 
 void SendBackup() { BackupHandler::SendBackup(); }

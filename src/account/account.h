@@ -20,6 +20,10 @@ void CheckPendingCoinTokens();
 // screen in the analytics.
 void ShareInvitation(const QString& source, std::function<void()> done);
 
+// Before certain crossword levels the mascot asks the player to invite friends, as the master of
+// that level: OK shares the invitation. `done` follows whatever they chose.
+void ShowCrosswordInvitation(int crossword_level_id, std::function<void()> done);
+
 // Sends the profile to the server, unless it has not changed since the last time.
 void SendBackup();
 

@@ -1,3 +1,4 @@
+#include <QQuickWindow>
 #include <QRegularExpression>
 
 #include "board/level/level_manager.h"
@@ -7,6 +8,8 @@
 #include "core/text/fa.h"
 #include "core/text/format.h"
 #include "core/time/utc_time_helper.h"
+#include "modes/steps/challenge_level_manager.h"
+#include "modes/steps/step_board_view.h"
 #include "online/online_test.h"
 #include "online/rooms/room_service_controller.h"
 #include "online/round/online_level_manager_new.h"
@@ -468,6 +471,54 @@ TEST_F(OnlineRoundTest, AMatchWithoutTheRoundsConfigurationStartsNoRound) {
   EXPECT_FALSE(Log().GetRoomLog(kRoom));
   Tap("OnOkClick");
   WaitForMenu(before);
+}
+
+const StepLegend* Legend(const QQuickItem* item) {
+  if (const auto* legend = qobject_cast<const StepLegend*>(item)) return legend;
+  for (const QQuickItem* part : item->childItems()) {
+    if (const StepLegend* legend = Legend(part)) return legend;
+  }
+  return nullptr;
+}
+
+// Each row of the legend shows its tiles beside its points, inside the legend, however long the
+// round's words may be.
+TEST_F(OnlineRoundTest, TheLegendShowsEachLengthBesideItsPoints) {
+  PlayRound(SecondRound(), /*keep_dialog=*/true);
+  const PointsTable points = {{3, 20}, {4, 25}, {5, 35}, {6, 55}, {7, 75}, {8, 95}, {9, 115}};
+  const struct { int shortest, longest; } rules[] = {{3, 4}, {3, 7}, {6, 9}};
+  for (const auto& rule : rules) {
+    SCOPED_TRACE(testing::Message() << rule.shortest << " to " << rule.longest << " letters");
+    ChallengeLevelManager::Instance->ShowLegend(rule.longest, rule.shortest, points);
+    Wait(1);  // The legend settles in.
+    const QQuickItem* legend = Legend(Board().window()->contentItem());
+    ASSERT_TRUE(legend);
+    const QRectF inside = legend->mapRectToScene(legend->boundingRect());
+    int rows = 0;
+    const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
+      const QList<QQuickItem*> parts = item->childItems();
+      const auto of_kind = [&](const char* kind) {
+        return std::ranges::find_if(parts, [kind](const QQuickItem* part) {
+          return QString(part->metaObject()->className()).startsWith(kind);
+        });
+      };
+      const auto tiles = of_kind("QQuickRow"), badge = of_kind("Badge");
+      if (tiles == parts.end() || badge == parts.end()) {
+        for (const QQuickItem* part : parts) look(part);
+        return;
+      }
+      ++rows;
+      const QRectF drawn = (*tiles)->mapRectToScene((*tiles)->childrenRect());
+      const QRectF label = (*badge)->mapRectToScene((*badge)->boundingRect());
+      EXPECT_GE(drawn.left(), label.right()) << "row " << rows;
+      EXPECT_TRUE(inside.contains(drawn) && inside.contains(label)) << "row " << rows;
+    };
+    look(legend);
+    EXPECT_EQ(rows, std::min(rule.longest - rule.shortest + 1, 4));
+  }
+  Tap("OnOkClick");
+  Wait(0.5);
+  Shot("online_round_legend");
 }
 
 }  // namespace

@@ -162,14 +162,21 @@ TEST_F(RoomSessionTest, BeingInTheRoomAlreadyAsksForItsMatchAgain) {
   Wait(0.2);
   ASSERT_TRUE(Online().FindMatch("a"));
 
-  // A new start replaces the running matches; only the room can bring this one back.
-  ASSERT_EQ(StartSession(), (Answer{Result::Success, ""}));
+  // A new start replaces the running matches; only the room can bring this one back, and the
+  // start ends once it has, so that the match's page can play at once.
+  ASSERT_TRUE(Controller().Init(Record(), true));
+  WaitUntil([&] { return !rooms->RaisedCodes().empty(); }, "the match asked again");
   EXPECT_THAT(rooms->joins, ElementsAre("a"));
   EXPECT_THAT(rooms->RaisedCodes(), ElementsAre(51));
   EXPECT_FALSE(Online().FindMatch("a"));
+  rooms->SendMatch(Match("elsewhere"));  // Another room's news ends nothing.
+  Wait(0.5);
+  EXPECT_TRUE(NoAnswerYet());
+  EXPECT_TRUE(OnlineLoadingShown());
   rooms->SendMatch(Match("a"));
-  Wait(0.2);
+  EXPECT_EQ(Next(), (Answer{Result::Success, ""}));
   EXPECT_TRUE(Online().FindMatch("a"));
+  EXPECT_FALSE(OnlineLoadingShown());
 
   ASSERT_TRUE(Controller().JoinMatch({}, "a", Record()));
   Wait(0.2);
@@ -356,8 +363,8 @@ TEST_F(RoomSessionTest, AJoinEndsOnlyWithTheUpdateOfItsOwnRoom) {
   EXPECT_TRUE(Online().FindMatch("a"));  // Applied before the caller hears of it.
 }
 
-// The join's first update, the copies asked through the room and a round's start each have ten
-// seconds, on the game's clock.
+// The join's first update, the copies asked through the room, the match asked again by a start in
+// its room and a round's start each have ten seconds, on the game's clock.
 TEST_F(RoomSessionTest, TheRoomHasTenSecondsToAnswer) {
   const auto join = [&] {
     ASSERT_EQ(StartSession(), (Answer{Result::Success, ""}));
@@ -367,6 +374,12 @@ TEST_F(RoomSessionTest, TheRoomHasTenSecondsToAnswer) {
     init_.cur_rooms = {{.RoomId = "a"}, {.RoomId = "b"}};
     init_.GetSocketRoomInfo = true;
     ServeInit();
+    ASSERT_TRUE(Controller().Init(Record(), true));
+  };
+  const auto asked_again = [&] {
+    init_.cur_rooms = {{.RoomId = "a"}};
+    ServeInit();
+    ASSERT_EQ(StartSession(), (Answer{Result::Success, ""}));  // Joins the room.
     ASSERT_TRUE(Controller().Init(Record(), true));
   };
   const auto round = [&] {
@@ -380,7 +393,7 @@ TEST_F(RoomSessionTest, TheRoomHasTenSecondsToAnswer) {
     EXPECT_EQ(rooms->RaisedCodes().back(), 41);
   };
   const std::pair<const char*, std::function<void()>> cases[] = {
-      {"join", join}, {"copies", copies}, {"round", round}};
+      {"join", join}, {"copies", copies}, {"asked again", asked_again}, {"round", round}};
   const OnlineInitModel plain = init_;
   for (const auto& [name, begin] : cases) {
     SCOPED_TRACE(name);

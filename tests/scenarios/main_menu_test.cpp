@@ -50,7 +50,7 @@ TEST_F(MainMenuScenario, ASideModeOpensOnceItsLevelIsWon) {
     Texts locked;
     const char* opened;   // The mode's home; none for a mode that is still to come.
     const char* request;  // What the mode asks its server first, if it does.
-  } modes[] = {{"KorvelPlusBtnClick", 2, Texts::CR_OstadRuvik, nullptr, nullptr},
+  } modes[] = {{"PlayOstadRuvikBtn", 2, Texts::CR_OstadRuvik, nullptr, nullptr},
                {"DailyChallangeBtnClick", 3, Texts::DC_DcAvailable, "DcCalendarMenu", nullptr},
                {"OnlinePlayBtn", 4, Texts::Online_LockMessage, nullptr, "/game/init"}};
   for (const auto& mode : modes) {

@@ -45,6 +45,10 @@ struct Beginning {
   // The online mode is open and the phone registered, from a start whose servers did not fail;
   // the monkey's taps head for the online duel.
   bool online = false;
+  // Registered the same way, then started again, which brings the new account's special offer,
+  // with the daily wheel due and the packs on sale; the monkey's taps head for what sells coins
+  // and gems and for the videos, and it must meet each of them.
+  bool economy = false;
 };
 
 void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
@@ -101,11 +105,30 @@ const Beginning kBeginnings[] = {
      }},
     {"Online", [](Profile& profile) { PlaceAt(profile, 4, 5); }, /*reinstalled=*/false,
      /*online=*/true},
+    {"Economy",
+     [](Profile& profile) {
+       PlaceAt(profile, 4, 5);
+       profile.Gift.LastDailyRewardTimestamp = 0;
+     },
+     /*reinstalled=*/false, /*online=*/false, /*economy=*/true},
 };
 
 // Where the taps of an online beginning head, half of the time.
 const QStringList kOnlineOnward{"OnlinePlayBtn", "FindMatchBtn",    "RandomMatchBtn",
                                 "PlayBtn",       "SelectGameBtn#0", "BackBtn"};
+
+// Where the taps of the economy's beginning head, half of the time, besides a level's end.
+const QStringList kEconomyOnward{"OnSpinClick",    "OnVideoAdClick", "AdWatched",     "ShopBtn",
+                                 "OnlineShopBtn",  "PurchaseBtn#1",  "PurchaseBtn#4", "PayOk",
+                                 "OnPointerClick", "OnOkClick",      "OnlinePlayBtn"};
+// What the economy's beginning must have met: menus by class, and the desktop's sheets by a button.
+const QStringList kEconomyMenus{"DailyRewardMenu", "OfferMenu", "ShopMenu"};
+const QStringList kEconomySheets{"PayOk", "AdClose"};
+constexpr std::chrono::hours kSaleLasts{1};
+constexpr int kSalePercent = 30;
+// Rounds enough for the economy's beginning to meet all that it must, where the servers that
+// fail at random may keep a video from it for a round or two.
+constexpr int kMostEconomyRounds = 6;
 
 class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beginning> {
  protected:
@@ -114,6 +137,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
       stand_in->PatchStartReply("{}");
       stand_in->AddGiftCode(kGiftCode, 50);
       stand_in->SetHousePlayerDelay(kHousePlayerDelay);
+      if (GetParam().economy) stand_in->SetDiscount(kSalePercent, kSaleLasts);
       if (failing_) stand_in->FailAtRandom(random_(), kFailingShare);
     };
   }
@@ -125,10 +149,12 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     presses_.clear();
     UseDevice(QString::number(seed));
     if (GetParam().edit) GivenProfile(GetParam().edit);
-    failing_ = !GetParam().online;
+    const bool registers = GetParam().online || GetParam().economy;
+    failing_ = !registers;
     Start();
-    if (GetParam().online) {
+    if (registers) {
       WaitUntil([] { return CurrentProfile().NewOnline.IsRegister(); }, "the registration");
+      if (GetParam().economy) Start();
       failing_ = true;
       StandIn().FailAtRandom(random_(), kFailingShare);
     }
@@ -139,6 +165,9 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
       if (const MenuBase* top = MenuManager::Instance->GetActiveMenu())
         ++steps_by_menu[top->ClassName()];
+      for (const QString& button : Now().buttons) {
+        if (kEconomySheets.contains(button)) ++steps_by_menu[button];
+      }
       MakeRandomMove();
       RestartIfQuit();
       EXPECT_GE(CurrentProfile().Wallet.Coin, 0);
@@ -152,6 +181,15 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   }
 
   std::map<QString, int> steps_by_menu;
+
+  // What the economy's beginning has not met yet.
+  QStringList Unmet() const {
+    QStringList unmet;
+    for (const QString& place : kEconomyMenus + kEconomySheets) {
+      if (!steps_by_menu.contains(place)) unmet += place;
+    }
+    return unmet;
+  }
 
  private:
   void MakeRandomMove() {
@@ -178,11 +216,12 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   void TapAButton() {
     const std::vector<QString> buttons = Now().buttons;
     if (buttons.empty()) return WaitAMoment();
-    const QStringList to_a_level =
+    QStringList to_a_level =
         GetParam().online
             ? kOnlineOnward
             : QStringList{QString("CallBtn#%1").arg(Progress().LevelId),
                           QString("SeasonClickBtn#%1").arg(Progress().SeasonId), "PlayGameBtn"};
+    if (GetParam().economy) to_a_level = kEconomyOnward + to_a_level;
     const auto onward = std::ranges::find_first_of(buttons, to_a_level);
     Press(onward != buttons.end() && Below(2) == 0 ? *onward : LeastPressed(buttons));
   }
@@ -358,14 +397,26 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
   int seed = FromEnvironment("KORVEL_MONKEY_SEED", 1);
   int steps_left = FromEnvironment("KORVEL_MONKEY_STEPS", kDefaultSteps);
-  for (; steps_left > 0 && !HasFailure(); steps_left -= kStepsPerRound, ++seed) {
-    const int steps = std::min(steps_left, kStepsPerRound);
+  // The economy's beginning plays whole rounds, each on a new device with its own wheel and
+  // offer, until it has met all that it must.
+  const int last_economy_seed = seed + kMostEconomyRounds - 1;
+  const auto more = [&] {
+    if (!GetParam().economy) return steps_left > 0;
+    return steps_left > 0 || (!Unmet().isEmpty() && seed <= last_economy_seed);
+  };
+  if (GetParam().economy) steps_left = std::max(steps_left, kStepsPerRound);
+  for (; more() && !HasFailure(); steps_left -= kStepsPerRound, ++seed) {
+    const int steps = steps_left > 0 ? std::min(steps_left, kStepsPerRound) : kStepsPerRound;
     // Flushed, so that a crash still tells its seed.
     std::cout << steps << " steps from seed " << seed << std::endl;
     PlayRound(seed, steps);
   }
   for (const auto& [menu, steps] : steps_by_menu) {
     std::cout << steps << " in " << menu.toStdString() << '\n';
+  }
+  if (GetParam().economy) {
+    EXPECT_THAT(Unmet(), testing::IsEmpty())
+        << "Never reached in " << kMostEconomyRounds << " rounds";
   }
 }
 

@@ -391,8 +391,11 @@ TEST_F(OnlineEdgesScenario, AForcedUpdateStartsTheSessionAgainUnderThePageAndUnd
   StandIn().RecordRequests();
   EXPECT_EQ(StandIn().ForceUpdate(Account()), 1);
   WaitUntil([&] { return StandIn().Requests("/game/init").size() == 1; }, "the start again");
-  // The new start empties the running matches; the room sends this one again.
-  WaitUntil([&] { return Idle() && Online().GetMatchInfo(room); }, "the match again");
+  // The new start empties the running matches, and ends once the room has sent this one again:
+  // the page plays on at once.
+  WaitUntil([&] { return Idle(); }, "the start to end");
+  EXPECT_TRUE(Online().GetMatchInfo(room));
+  EXPECT_EQ(Now().menu, "MatchResultMenu");
   StartRound(room);
 
   EXPECT_EQ(StandIn().ForceUpdate(Account()), 1);

@@ -11,6 +11,7 @@ TEST_F(RoomsTest, EveryOnlineRouteWantsAKnownToken) {
       {"GET", "init"},
       {"POST", "rooms/info"},
       {"POST", "accounts/hints?hint=1"},
+      {"POST", "accounts/gems/purchase"},
       {"GET", "matches/finished/r1"},
       {"POST", "slots/consume/s1"},
       {"POST", "/rooms/failed"},
@@ -111,6 +112,58 @@ TEST_F(RoomsTest, HintsCostGemsOnceEachAsFarAsTheGemsGo) {
     EXPECT_EQ(standin_->Standing(player["_id"]).gems, step.gems);
   }
   EXPECT_EQ(GameGet("init", player["token"]).json["last_hint"], affordable);
+}
+
+TEST_F(RoomsTest, AGemPackIsBookedOnceForItsOrderAndOnlyToItsBuyer) {
+  const Json buyer = NewPlayer("phone");
+  const Json other = NewPlayer("tablet");
+  constexpr char kPack[] = "korvel_gem_19900t";  // The stand-in's first gem pack, of 200.
+  const std::string long_id(129, '7');
+  struct Step {
+    const char* name;
+    const Json* player;
+    Pairs form;
+    int status;
+    int buyer_gems;
+  };
+  const Step steps[] = {
+      {"paid", &buyer, {{"order_id", "o1"}, {"sku", kPack}}, 200, rules::kStartGems + 200},
+      {"reported again",
+       &buyer,
+       {{"order_id", "o1"}, {"sku", kPack}},
+       200,
+       rules::kStartGems + 200},
+      {"another's order",
+       &other,
+       {{"order_id", "o1"}, {"sku", kPack}},
+       422,
+       rules::kStartGems + 200},
+      {"a coin pack",
+       &buyer,
+       {{"order_id", "o2"}, {"sku", "korvel_coin_49900t"}},
+       422,
+       rules::kStartGems + 200},
+      {"no order", &buyer, {{"sku", kPack}}, 422, rules::kStartGems + 200},
+      {"an order id too long",
+       &buyer,
+       {{"order_id", long_id}, {"sku", kPack}},
+       422,
+       rules::kStartGems + 200},
+      {"a second order",
+       &buyer,
+       {{"order_id", "o3"}, {"sku", kPack}},
+       200,
+       rules::kStartGems + 400},
+  };
+  for (const auto& [name, player, form, status, buyer_gems] : steps) {
+    SCOPED_TRACE(name);
+    const Response reply = GamePost("accounts/gems/purchase", form, (*player)["token"]);
+    EXPECT_EQ(reply.status, status);
+    if (status == 200) EXPECT_EQ(reply.json, Json({{"gem", buyer_gems}}));
+    EXPECT_EQ(standin_->Standing(buyer["_id"]).gems, buyer_gems);
+  }
+  EXPECT_EQ(standin_->Standing(other["_id"]).gems, rules::kStartGems);
+  EXPECT_EQ(GameGet("init", buyer["token"]).json["online_profile"]["gem"], rules::kStartGems + 400);
 }
 
 TEST_F(RoomsTest, TheSmallerOnlineRoutesAnswerAsTheGameReadsThem) {

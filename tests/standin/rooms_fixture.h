@@ -2,27 +2,13 @@
 
 #include "standin/room_test_client.h"
 #include "standin/rooms/match_rules.h"
+#include "standin/rooms/room_events.h"
 #include "standin/standin_fixture.h"
 
 namespace korvel::standin {
 
 inline constexpr char kPlugin[] = "korvel-match";
 inline constexpr char kLobby[] = "myLobby";
-
-// Room events.
-enum {
-  kUpdate = 22,
-  kStartRound = 41,
-  kRoundResult = 42,
-  kRoomsInfo = 43,
-  kChatLine = 44,
-  kSurrender = 45,
-  kHint = 46,
-  kKick = 49,
-  kForceUpdate = 50,
-  kMatchAgain = 51,
-  kSurrenderRefused = 52,
-};
 
 // A player of the online mode with a connection to the room service, signed in.
 struct RoomPlayer {
@@ -129,7 +115,7 @@ class RoomsTest : public StandInTest {
 
   // The next match update, as its envelope.
   static Json Update(RoomPlayer& player) {
-    const auto update = player.client.AwaitEvent(kUpdate);
+    const auto update = player.client.AwaitEvent(kMatchUpdate);
     EXPECT_TRUE(update) << "no match update";
     return update.value_or(Json::object());
   }
@@ -138,8 +124,8 @@ class RoomsTest : public StandInTest {
 
   // The first match of the updates to come that meets `wanted`.
   static Json MatchWhen(RoomPlayer& player, const std::function<bool(const Json&)>& wanted) {
-    for (auto update = player.client.AwaitEvent(kUpdate); update;
-         update = player.client.AwaitEvent(kUpdate)) {
+    for (auto update = player.client.AwaitEvent(kMatchUpdate); update;
+         update = player.client.AwaitEvent(kMatchUpdate)) {
       if (wanted((*update)["Data"])) return (*update)["Data"];
     }
     ADD_FAILURE() << "no such match came";

@@ -57,7 +57,7 @@ struct Seat {
       room = message["room"];
     } else if (message["op"] == "left") {
       left = true;
-    } else if (message["op"] == "event" && message["code"] == kUpdate) {
+    } else if (message["op"] == "event" && message["code"] == kMatchUpdate) {
       const Json update = Json::parse(message["content"].get<std::string>());
       const Json& match = update["Data"];
       if (match["room_id"] != room) return errors.push_back("an update of another room");

@@ -290,15 +290,11 @@ TEST_F(RoomsTest, AMatchOfThreeRoundsEndsWithItsPrizesBookedOnce) {
 
   std::vector<int> first_scores, second_scores;
   std::set<std::string> found_before;  // A word found in an earlier round scores no more.
-  const auto plain_of = [](std::string word) {
-    for (size_t at; (at = word.find("آ")) != std::string::npos;) word.replace(at, 2, "ا");
-    return word;
-  };
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     std::vector<std::string> words = Words(match);
     std::erase_if(words,
-                  [&](const std::string& word) { return found_before.contains(plain_of(word)); });
+                  [&](const std::string& word) { return found_before.contains(Plain(word)); });
     ASSERT_GE(words.size(), 4u);
     ASSERT_EQ(match["current_round_id"], round);
 
@@ -311,9 +307,8 @@ TEST_F(RoomsTest, AMatchOfThreeRoundsEndsWithItsPrizesBookedOnce) {
     EXPECT_EQ((*PlayerIn(started, second.id))["state"], 1);
 
     // Each word once, and only the round's: the board spells alef with madda as alef.
-    std::string plain = words[1];
-    for (size_t at; (at = plain.find("آ")) != std::string::npos;) plain.replace(at, 2, "ا");
-    first.client.Send(RoundResult(room, round, {words[0], plain, words[0], "نادرست", words[2]}));
+    first.client.Send(
+        RoundResult(room, round, {words[0], Plain(words[1]), words[0], "نادرست", words[2]}));
     first_scores.push_back(Points({words[0], words[1], words[2]}));
     Json played = Match(first);
     Match(second);
@@ -340,7 +335,7 @@ TEST_F(RoomsTest, AMatchOfThreeRoundsEndsWithItsPrizesBookedOnce) {
     EXPECT_EQ(Match(first), match);
     EXPECT_EQ(match["raise_id"], ++raise_id);
     for (const std::string& word : {words[0], words[1], words[2], words.back()}) {
-      found_before.insert(plain_of(word));
+      found_before.insert(Plain(word));
     }
   }
 

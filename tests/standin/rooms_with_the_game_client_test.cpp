@@ -64,7 +64,7 @@ struct Game {
     if (!PlayUntil([&] { return !events.empty(); })) return nullptr;
     const auto [code, content] = events.front();
     events.erase(events.begin());
-    EXPECT_EQ(code, kUpdate);
+    EXPECT_EQ(code, kMatchUpdate);
     return Json::parse(content)["Data"];
   }
 

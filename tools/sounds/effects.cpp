@@ -119,6 +119,47 @@ std::vector<Effect> Effects() {
         {coin, "-:2 a6 d7:0.7 f7:0.7 a7:1.2 d7 a7"},
         {bell, "-:5 d7:2 a6 d7"},
         {rim, "a4 a4"}}},
+      // The crossword's home opens: a run climbing out of the low setar to a ring of bells.
+      {"KorvelPlusIntro",
+       2.2,
+       kFestive - 1,
+       {{setar, "d4:2 a4:2 d5:2"},
+        {santur, "-:4 d5 e5 f5 a5 d6:2 a5 d6:8~"},
+        {drum, "d2:4 d2:2 d2"},
+        {bell, "-:10 a6:2 d7"}}},
+      // A word found beside the crossword, and each word that lands in the word chest: one light
+      // chime, heard many times in a row, so it keeps small.
+      {"KorvelPlusExtra", 0.5, kQuiet, {{bell, "d7:0.7 a7"}, {{Coin, 0.3}, "-:0.5 e7"}}},
+      // A crossword level is solved: the santur's fanfare over the drum, the bells at its top.
+      {"KorvelPlusFinishLevel",
+       2.6,
+       kFestive,
+       {{santur, "d5:2 f5:2 a5:2 d6:4 c6 a5 c6:2 d6:10~"},
+        {setar, "d4:6 a3:4 d4:4 a4"},
+        {drum, "d2:6 d2:4 d2:4 d2"},
+        {rim, "-:6 a4 a4 a4:2 a4 a4"},
+        {bell, "-:14 a6:2 d7:2 f7"}}},
+      // A chest of the crossword's home springs open: the lid knocks, the drum booms and coins
+      // spill out under the santur.
+      {"KorvelPlusGetChest",
+       2.2,
+       kFestive - 1,
+       {{wood, "a3:1.5 d4 -:1 d4"},
+        {drum, "-:3 d2:3 d2"},
+        {santur, "-:4 a4:0.6 d5:0.6 e5:0.6 f5:0.6 a5:0.6 d6:6~"},
+        {coin, "-:5 a6 d7:0.6 f7:1.2 a6:0.8 e7 d7:1.3 a7:0.7 f7"}}},
+      // The play button turns to the next level: a quick rise to the octave.
+      {"KorvelPlusPlayBtnChange",
+       0.9,
+       kClear - 1,
+       {{santur, "a4:0.6 d5:0.6 e5:0.6 a5:2"}, {{Bell, 0.35}, "-:2 a6"}}},
+      // A new season's master steps out of the cloud: a sweep of the santur up and down, a bell.
+      {"KorvelPlusChangeCharacter",
+       1.6,
+       kClear,
+       {{{Santur, 0.7}, "d5:0.5 e5:0.5 f5:0.5 a5:0.5 b5:0.5 d6:0.5 a5:0.5 f5:0.5 d5:3~"},
+        {muted, "d4:4 a4"},
+        {bell, "-:5 d7:2 a6"}}},
       {"FinishLevel",
        2.8,
        kFestive,

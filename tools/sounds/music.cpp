@@ -118,10 +118,53 @@ Track GameMusic() {
   return AsLoop(track, 2 * kVerse * kBeatSeconds, -22);
 }
 
+// The crossword's home, where the master waits by the chests: slow, in Shur, the setar's lines
+// with the santur's rain under them.
+Track KorvelPlusIdle() {
+  constexpr double kBeatSeconds = 0.42;
+  constexpr double kVerse = 4 * 8;
+  const std::string line =
+      "e5:3 d5 c5:2 b4:2 | a4:2 b4 c5 b4:4 | c5:2 d5 e5 d5 c5 b4 a4 | b4:6 -:2";
+  const std::string answer =
+      "a4:2 c5:2 e5:3 d5 | c5 d5 c5 b4 a4:4 | g4 a4 b4 c5 b4:2 a4:2 | a4:6 -:2";
+  const std::string rain =
+      "a3 e4 a4 e4 a3 e4 a4 e4 | g3 d4 g4 d4 g3 d4 g4 d4 | "
+      "f3 c4 f4 c4 g3 d4 g4 d4 | a3 e4 a4 e4 a3 e4 a4 e4";
+
+  Track track = Track::Stereo();
+  Performance band(track, kShurOnA, kBeatSeconds);
+  band.Repeat(kBackingSantur, rain, 0, 2 * kVerse);
+  band.Play(kSetar, line + " | " + answer, 0);
+  band.Repeat(kBass, "a2:8 | g2:8 | f2:4 g2:4 | a2:8", 0, 2 * kVerse);
+  band.Repeat(kBells, "-:24 e6:8 | -:24 a6:8", 0, 2 * kVerse);
+  return AsLoop(track, 2 * kVerse * kBeatSeconds, -21);
+}
+
+// Played while a chest of the crossword is open: the drum's dance under a bright santur.
+Track KorvelPlusChestOpen() {
+  constexpr double kBeatSeconds = 0.2;
+  constexpr double kVerse = 6 * 4;
+  const std::string tune = "d5 e5 f5 a5:2 f5 | e5 f5 e5 d5:3 | a4 d5 e5 f5:2 e5 | d5:6";
+
+  Track track = Track::Stereo();
+  Performance band(track, kMahurOnD, kBeatSeconds);
+  band.Repeat(kSantur, tune, 0, 2 * kVerse);
+  band.Repeat(kBackingSetar, "d4:3 a3:3 | a3:3 d4:3", 0, 2 * kVerse);
+  band.Repeat(kBass, "d3:6 | a2:6 | d3:6 | a2:3 d3:3", 0, 2 * kVerse);
+  band.Repeat(kBells, "-:18 d7:6 | -:18 a6:6", 0, 2 * kVerse);
+  band.Repeat(kDrum, "d2:3 d2:3", 0, 2 * kVerse);
+  band.Repeat(kRim, "-:1 a4 a4 -:1 a4 a4", 0, 2 * kVerse);
+  return AsLoop(track, 2 * kVerse * kBeatSeconds, -18);
+}
+
 }  // namespace
 
 std::vector<NamedTrack> MakeMusic() {
-  return {{"IntroMusic", IntroMusic()}, {"MenuMusic", MenuMusic()}, {"GameMusic", GameMusic()}};
+  return {{"IntroMusic", IntroMusic()},
+          {"MenuMusic", MenuMusic()},
+          {"GameMusic", GameMusic()},
+          {"KorvelPlusIdle", KorvelPlusIdle()},
+          {"KorvelPlusChestOpen", KorvelPlusChestOpen()}};
 }
 
 }  // namespace korvel

@@ -5,22 +5,20 @@
 #include "engine/scene/transform.h"
 
 namespace korvel {
-namespace {
-
-constexpr double kSwellTime = 0.7;
-
-}  // namespace
 
 void CoinFlight::Fly(const QQuickItem* from, int amount, const Path& path) {
   Skip();
   flying_ = amount;
   CoinAmount->SetText('+' + QString::number(amount));
   setScale(path.start_scale);
-  SetWorldPosition(this, WorldPosition(from));
+  const QPointF start = WorldPosition(from);
+  SetWorldPosition(this, start);
   SetActive(true);
-  Tween::Scale(this, path.peak_scale, kSwellTime);
+  Tween::Scale(this, path.peak_scale, path.swell_time);
   Tween::Scale(this, path.end_scale, path.shrink_time).Delay(path.shrink_after);
+  if (path.rise != 0) Tween::MoveWorld(this, start + QPointF(0, path.rise), path.rise_time);
   Tween::MoveWorld(this, WorldPosition(CoinsIngamePanel::Instance->CoinImg), path.flight_time)
+      .Delay(path.depart_after)
       .Ease(QEasingCurve::InExpo)
       .Essential()
       .OnComplete(this, &CoinFlight::Land);
@@ -35,6 +33,7 @@ void CoinFlight::Skip() {
 void CoinFlight::Land() {
   CoinsIngamePanel::Instance->AddCoin(std::exchange(flying_, 0));
   SetActive(false);
+  OnLanded.Raise();
 }
 
 }  // namespace korvel

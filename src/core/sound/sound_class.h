@@ -15,6 +15,13 @@ struct SoundClass {
   bool Loop = false;
 };
 
+// Places in the list of effects that the crossword's home reads by position.
+inline constexpr std::size_t kCollectedItemEffect = 15;  // An item lands in the word chest.
+inline constexpr std::size_t kHushesCollectingEffect =
+    20;  // While it holds the source, none lands aloud.
+inline constexpr std::size_t kReturnWaitsForEffect =
+    25;  // The return from a level lets it end first.
+
 std::vector<SoundClass> EffectEntries();
 std::vector<SoundClass> MusicEntries();
 

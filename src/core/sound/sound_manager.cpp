@@ -52,6 +52,11 @@ void SoundManager::PlaySound(SoundEnum name, bool env_sound) {
 
 void SoundManager::PlayOneShot(const QString& clip) { EnvSound.PlayOneShot(FileOf(clip)); }
 
+bool SoundManager::EffectSourceHolds(std::size_t position) const {
+  return position < EnvironmentSounds.size() &&
+         EnvSound.Clip() == FileOf(EnvironmentSounds[position].Sound);
+}
+
 void SoundManager::SetMute(PrefsEnum sound_type, bool mute) {
   if (sound_type == PrefsEnum::Music) {
     BackSound.SetMute(mute);

@@ -28,6 +28,8 @@ class SoundManager : public Unique<SoundManager> {
   void PlaySound(SoundEnum name, bool env_sound);
   // Over the effect that is playing. `clip` is a file of content/sounds without its ending.
   void PlayOneShot(const QString& clip);
+  // Whether the effect source's clip, playing or not, is that of the effect at `position`.
+  bool EffectSourceHolds(std::size_t position) const;
   void SetMute(PrefsEnum sound_type, bool mute);
   bool SoundCurrentMuteState() const { return EnvSound.Mute(); }
   bool MusicCurrentMuteState() const { return BackSound.Mute(); }

@@ -11,6 +11,8 @@ void Component::Start(Routine routine) {
 
 void Component::StopRoutines() { Scheduler::Get().StopRoutines(this); }
 
+double Component::FixedStepTime() { return Scheduler::kFixedStep; }
+
 void Component::Delay(MethodId method, double seconds, Action call) {
   Scheduler::Get().Delay(this, method, seconds, std::move(call));
 }

@@ -25,6 +25,9 @@ class Component : public QQuickItem {
   void Start(Routine routine);
   void StopRoutines();
 
+  // The seconds of the clock that each OnFixedStep stands for, however long the frames are.
+  static double FixedStepTime();
+
   // Calls a method of this object, or a lambda, after a delay, even if the object hides meanwhile.
   template <class Owner>
   void Invoke(double seconds, void (Owner::*method)()) {

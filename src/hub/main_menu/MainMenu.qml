@@ -3,6 +3,7 @@ import Korvel.Engine
 import Korvel.Core as Game
 import Korvel.Hub as Game
 import Korvel.Core.Ui
+import Korvel.Crossword.Ui
 
 Game.MainMenu {
     page: true
@@ -66,7 +67,7 @@ Game.MainMenu {
         y: 964
         spacing: 38
 
-        ModeButton { handler: "KorvelPlusBtnClick"; open: menu.crosswordOpen; caption: "جدول"; icon: "icons/crossword"; color: Theme.turquoise; delay: 0.1 }
+        MainMenuOstadRuvik { open: menu.crosswordOpen }
         ModeButton { handler: "DailyChallangeBtnClick"; open: menu.challengeOpen; caption: "چالش روزانه"; icon: "icons/calendar"; color: Theme.cobalt; delay: 0.17 }
         ModeButton { handler: "OnlinePlayBtn"; open: menu.onlineOpen; caption: "رقابت آنلاین"; icon: "icons/duel"; color: Theme.pomegranate; delay: 0.24 }
     }

@@ -1,6 +1,7 @@
 #include "modes/crossword/crossword.h"
 
 #include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
 #include "modes/crossword/crossy_manager.h"
 #include "modes/crossword/crossy_profile_class.h"
 
@@ -14,6 +15,12 @@ LevelAddressClass CrosswordOpensAfter() {
 bool IsCrosswordUnlocked() { return CrossyManager::Instance->IsUnlock(); }
 
 void StartCrossword() { CrossyManager::Instance->InitCrossy(); }
+
+std::vector<int>& CrosswordInvitationLog() {
+  return CurrentProfile().Part<CrossyProfileClass>().InLevelPromtLog;
+}
+
+void SaveCrosswordProgress() { ProfileHelper::SavePart<CrossyProfileClass>(); }
 
 int CrosswordLevelId() { return CurrentProfile().Part<CrossyProfileClass>().CurLevelId.GetValue(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace korvel {
 
 struct LevelAddressClass;
@@ -13,5 +15,8 @@ bool IsCrosswordUnlocked();
 void StartCrossword();
 // The crossword level that the player is at.
 int CrosswordLevelId();
+// The crossword levels whose invitation prompt has been shown, and the saving of the mode's part.
+std::vector<int>& CrosswordInvitationLog();
+void SaveCrosswordProgress();
 
 }  // namespace korvel

@@ -36,6 +36,11 @@ Game.StepBoardView {
         Picture { source: "ui/divider"; anchors.horizontalCenter: parent.horizontalCenter; y: 86; width: 440; height: 30 }
         Column {
             id: rows
+
+            // The longest row's tiles shrink to leave room for its points beside them.
+            readonly property int longest: legend.rows.length ? legend.rows[legend.rows.length - 1].letters : 1
+            readonly property real tile: Math.min(52, (width - 172 - 6 * (longest - 1)) / longest)
+
             x: 56; width: parent.width - 112
             y: 120 + (parent.height - 150 - height) / 2
             spacing: 16
@@ -55,7 +60,7 @@ Game.StepBoardView {
 
                         Repeater {
                             model: modelData.letters
-                            Picture { source: "board/tile_filled"; width: 52; height: 52 }
+                            Picture { source: "board/tile_filled"; width: rows.tile; height: rows.tile }
                         }
                     }
                     Badge {

@@ -152,8 +152,9 @@ void RoomServiceController::OnFrame() {
   const double now = Runtime::Get().Clock().Time();
   if (join_update_.Passed(now)) {
     join_update_.armed = false;
-    if (CurState == Status::JoiningMatch)
+    if (CurState == Status::JoiningMatch || CurState == Status::Init) {
       CheckFinishCancelState(Result::SocketTimeout, kSocketTimeout);
+    }
   }
   if (rooms_info_.Passed(now)) {
     rooms_info_.armed = false;
@@ -326,7 +327,7 @@ void RoomServiceController::OnRoomsInfo(const RoomsBackups& backups) {
                   [&](const CurRoomModel& room) { return room.RoomId == backup.RoomId; });
   }
   Online().Init_OnRoomsInfoRecive(backups);
-  FinishInit();
+  if (awaited_room_.isEmpty()) FinishInit();
 }
 
 void RoomServiceController::FinishInit() {
@@ -545,8 +546,13 @@ void RoomServiceController::ConnectedStep() {
     case Status::Init: {
       const std::vector<CurRoomModel>& rooms = Info().cur_rooms;
       if (rooms.empty()) return FinishInit();
-      if (Client() && Client()->CurrentRoom()) {
-        // The new init reply emptied this room's match, and no join will bring it: ask again.
+      if (const std::optional<QString> current =
+              Client() ? Client()->CurrentRoom() : std::nullopt) {
+        // The new init reply emptied this room's match, and no join will bring it: ask again,
+        // and end the start only once it is back, so that its page can play on at once.
+        awaited_room_ = *current;
+        ListenToMatchUpdates();
+        ArmDeadline(join_update_);
         RoomEventSender::SendMatchInfoRequest();
         return StartGetRoomsInfoOnlyForInit();
       }
@@ -676,6 +682,13 @@ void RoomServiceController::OnForceUpdateInitFinish(RoomCtrlResultEnum result,
 void RoomServiceController::OnMatchUpdate(const EventData<MatchInfo>& update) {
   if (!listening_to_updates_) return;
   const MatchInfo& match = update.Data;
+  if (CurState == Status::Init) {
+    if (awaited_room_.isEmpty() || match.room_id != awaited_room_) return;
+    awaited_room_.clear();
+    join_update_.armed = false;
+    if (!waiting_for_copies_) FinishInit();
+    return;
+  }
   if (CurState == Status::JoiningMatch) {
     if (match.room_id != CacheJoinMatchRoomId) return;  // Another room's news ends nothing.
     if (InRoom(CacheJoinMatchRoomId)) {
@@ -787,6 +800,7 @@ void RoomServiceController::ListenToMatchUpdates() { listening_to_updates_ = tru
 void RoomServiceController::StopListening() {
   listening_to_updates_ = false;
   waiting_for_copies_ = false;
+  awaited_room_.clear();
   join_update_.armed = false;
   rooms_info_.armed = false;
 }

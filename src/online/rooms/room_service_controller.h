@@ -180,6 +180,7 @@ class RoomServiceController : public Unique<RoomServiceController> {
   bool token_refreshed_ = false;   // Once in each run of a process that a caller started.
   bool listening_to_updates_ = false;
   bool waiting_for_copies_ = false;
+  QString awaited_room_;  // The start waits for this room's match, asked again.
   bool rejoin_in_foreground_ = false;
   Deadline join_update_;
   Deadline rooms_info_;

@@ -51,6 +51,10 @@ bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_num
                                                       start_level);
 }
 
+void CheckCrosswordLevelStartPrompt(int level_id, std::function<void()> start_level) {
+  StartLevelAlarmManager::Instance->CheckOnStartCrossyLevel(level_id, std::move(start_level));
+}
+
 void StartRateIntent(const QString& start_from) {
   StartLevelAlarmManager::Instance->StartRateIntent(/*alarm_by_msg_system=*/false, start_from, {});
 }

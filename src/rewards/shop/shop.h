@@ -49,6 +49,10 @@ void AddWelcomeOffer(const OldSpecialOfferClass& from);
 bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_number,
                            const std::function<void()>& start_level);
 
+// Before a crossword level (by its index): the first start of a few of them asks the player to
+// invite friends. `start_level` runs once that is answered, or at once.
+void CheckCrosswordLevelStartPrompt(int level_id, std::function<void()> start_level);
+
 // Opens the game's page in the store, to rate it; the first return from there pays the rating's
 // coins, once for good. `start_from` names the button, for analytics.
 void StartRateIntent(const QString& start_from);

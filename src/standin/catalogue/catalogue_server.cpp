@@ -45,4 +45,15 @@ void CatalogueServer::SetDiscount(int percent, std::int64_t ends_at) {
   catalogue_["StoreVersion"] = Version().get<int>() + 1;
 }
 
+int CatalogueServer::GemsOf(const std::string& sku) const {
+  const Json& packs = catalogue_.value("GemShop", Json::array());
+  if (!packs.is_array()) return 0;
+  for (const Json& pack : packs) {
+    if (!pack.is_object() || pack.value("sku", Json()) != sku) continue;
+    const Json& value = pack.value("value", Json());
+    return value.is_number_integer() ? std::max(value.get<int>(), 0) : 0;
+  }
+  return 0;
+}
+
 }  // namespace korvel::standin

@@ -17,6 +17,8 @@ class CatalogueServer {
   // takes the sale off with 0. Each call is a new version of the catalogue.
   void SetDiscount(int percent, std::int64_t ends_at);
   Json Version() const { return catalogue_.value("StoreVersion", Json(0)); }
+  // The gems of the gem pack sold as `sku`; 0 when no gem pack is.
+  int GemsOf(const std::string& sku) const;
 
  private:
   Json catalogue_;

@@ -1,6 +1,7 @@
 #include "standin/game/game_server.h"
 
 #include <charconv>
+#include <limits>
 
 #include "standin/http/request.h"
 #include "standin/rooms/match_rules.h"
@@ -15,6 +16,7 @@ constexpr int kFinishedListed = 10;
 constexpr size_t kMostRoomsAsked = 50;
 // The event's own clause of the lobby's filter: rooms of the same game only.
 constexpr char kMatchMakeQuery[] = "C3 = '{0}'";
+constexpr size_t kLongestOrderId = 128;
 
 enum HintState { kSuccess = 0, kNotEnoughGem = 1, kLastHintIsLess = 2 };
 
@@ -90,6 +92,7 @@ GameServer::GameServer(Router& router, Tokens& tokens, OnlinePlayers& players, R
   router.Get(base + "init", std::bind_front(&GameServer::Init, this));
   router.Post(base + "rooms/info", std::bind_front(&GameServer::RoomsInfo, this));
   router.Post(base + "accounts/hints", std::bind_front(&GameServer::Hints, this));
+  router.Post(base + "accounts/gems/purchase", std::bind_front(&GameServer::GemPurchase, this));
   router.Get(base + "matches/finished/*", std::bind_front(&GameServer::FinishedMatch, this));
   router.Post(base + "slots/consume/*", std::bind_front(&GameServer::ConsumeSlot, this));
   // The game writes this address with a slash too many, and so it is served.
@@ -178,6 +181,28 @@ Reply GameServer::Hints(const Request& request) {
                     {"gem", player.standing.gems},
                     {"delivery_tag", count},
                     {"state", state}});
+}
+
+// A paid order of a gem pack, which the game reports once it has credited it, and again until
+// this reply reaches it. The pack's gems are booked to the account once per order.
+Reply GameServer::GemPurchase(const Request& request) {
+  const std::string account = tokens_.Authenticate(request);
+  const std::string order_id = RequiredField(request, "order_id");
+  if (order_id.size() > kLongestOrderId) throw Refusal{kUnprocessable, "not an order id"};
+  const std::optional<std::string> booked = players_.GemOrderAccount(order_id);
+  if (booked && *booked != account) {
+    throw Refusal{kUnprocessable, "an order of another account"};
+  }
+  OnlinePlayer player = players_.Get(account);
+  if (!booked) {
+    const int gems = catalogue_.GemsOf(RequiredField(request, "sku"));
+    if (gems < 1) throw Refusal{kUnprocessable, "not a gem pack"};
+    players_.AddGemOrder(order_id, account, gems);
+    player.standing.gems = static_cast<int>(std::min<std::int64_t>(
+        std::int64_t{player.standing.gems} + gems, std::numeric_limits<int>::max()));
+    players_.Save(player);
+  }
+  return JsonReply({{"gem", player.standing.gems}});
 }
 
 Reply GameServer::FinishedMatch(const Request& request) {

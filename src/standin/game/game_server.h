@@ -21,6 +21,7 @@ class GameServer {
   Reply Init(const Request& request);
   Reply RoomsInfo(const Request& request);
   Reply Hints(const Request& request);
+  Reply GemPurchase(const Request& request);
   Reply FinishedMatch(const Request& request);
   Reply ConsumeSlot(const Request& request);
   Reply FailedRooms(const Request& request);

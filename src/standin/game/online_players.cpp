@@ -61,6 +61,18 @@ void OnlinePlayers::Book(const std::string& room, const std::string& account, co
                 {room, account, result.dump()});
 }
 
+std::optional<std::string> OnlinePlayers::GemOrderAccount(const std::string& order_id) {
+  const std::optional<Row> row =
+      database_.First("SELECT account FROM gem_orders WHERE order_id = ?", {order_id});
+  if (!row) return std::nullopt;
+  return row->Text(0);
+}
+
+void OnlinePlayers::AddGemOrder(const std::string& order_id, const std::string& account, int gems) {
+  database_.Run("INSERT INTO gem_orders(order_id, account, gems) VALUES(?, ?, ?)",
+                {order_id, account, gems});
+}
+
 void OnlinePlayers::AddFinished(const std::string& room, const std::string& account,
                                 const Json& info) {
   database_.Run(

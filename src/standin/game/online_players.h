@@ -39,6 +39,10 @@ class OnlinePlayers {
   std::vector<Json> Booking(const std::string& room);
   void Book(const std::string& room, const std::string& account, const Json& result);
 
+  // The account that a paid order of gems was booked to, if it was.
+  std::optional<std::string> GemOrderAccount(const std::string& order_id);
+  void AddGemOrder(const std::string& order_id, const std::string& account, int gems);
+
   // What the init reply lists, newest first.
   void AddFinished(const std::string& room, const std::string& account, const Json& info);
   std::vector<Json> Finished(const std::string& account, int most);

@@ -11,16 +11,6 @@ namespace {
 
 namespace rules = match_rules;
 
-// The board shows alef with madda as a plain alef, and so a player may send it.
-std::string Plain(std::string word) {
-  constexpr std::string_view kAlefWithMadda = "آ", kAlef = "ا";
-  for (size_t at = word.find(kAlefWithMadda); at != std::string::npos;
-       at = word.find(kAlefWithMadda, at + kAlef.size())) {
-    word.replace(at, kAlefWithMadda.size(), kAlef);
-  }
-  return word;
-}
-
 DealtRound RoundOf(const Json& design) {
   DealtRound round{design.value("MainWord", ""), design.value("FirstShuffle", ""), {}};
   for (const Json& word : design.value("Words", Json::array())) {
@@ -72,6 +62,15 @@ Json MatchResult(const Json& result) {
 }
 
 }  // namespace
+
+std::string Plain(std::string word) {
+  constexpr std::string_view kAlefWithMadda = "آ", kAlef = "ا";
+  for (size_t at = word.find(kAlefWithMadda); at != std::string::npos;
+       at = word.find(kAlefWithMadda, at + kAlef.size())) {
+    word.replace(at, kAlefWithMadda.size(), kAlef);
+  }
+  return word;
+}
 
 Json EventInfo(const std::string& title, const std::string& description) {
   Json rounds = Json::array();

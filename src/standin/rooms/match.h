@@ -76,6 +76,9 @@ Json EventInfo(const std::string& title, const std::string& description);
 // Three rounds of real words, each of other letters.
 std::vector<DealtRound> DealRounds(std::mt19937& chance);
 
+// The word as the board spells it: alef with madda as a plain alef, as a player may send it.
+std::string Plain(std::string word);
+
 // The round's score of the words a player sent: each word of the round once, unless the player
 // found it in an earlier round. Fills `log.found_words` and `log.round_score`.
 void ScoreRound(const Match& match, const Json& sent_words, PlayerRoundLog& log);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <limits>
 
+#include "standin/rooms/room_events.h"
 #include "standin/rooms/room_filter.h"
 #include "standin/text.h"
 
@@ -19,21 +20,6 @@ enum Failure {
   kBadRoomRequest = 32762,
   kRoomFull = 32765,
   kInARoomAlready = 32766,
-};
-
-// Room events: the game's own codes.
-enum EventCode {
-  kMatchUpdate = 22,
-  kStartRound = 41,
-  kRoundResult = 42,
-  kRoomsInfo = 43,
-  kChatLine = 44,
-  kSurrender = 45,
-  kHint = 46,
-  kKick = 49,
-  kForceUpdate = 50,
-  kMatchAgain = 51,
-  kSurrenderRefused = 52,
 };
 
 constexpr int kPlayersPerRoom = 2;

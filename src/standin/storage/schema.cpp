@@ -79,6 +79,11 @@ constexpr const char* kStatements[] = {
     R"(CREATE TABLE IF NOT EXISTS finished_rounds(
          room TEXT PRIMARY KEY,
          rounds_logs TEXT NOT NULL) WITHOUT ROWID)",
+    // Each paid order of gems, booked once to its account.
+    R"(CREATE TABLE IF NOT EXISTS gem_orders(
+         order_id TEXT PRIMARY KEY,
+         account TEXT NOT NULL,
+         gems INTEGER NOT NULL) WITHOUT ROWID)",
     R"(CREATE TABLE IF NOT EXISTS welcome_offers(
          account TEXT PRIMARY KEY,
          given_at INTEGER NOT NULL) WITHOUT ROWID)",

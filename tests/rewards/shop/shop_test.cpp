@@ -22,6 +22,8 @@ constexpr int kCoins = 100;
 // The stand-in's second coin pack.
 constexpr char kSecondPack[] = "korvel_coin_49900t";
 constexpr int kSecondPackCoins = 1700;
+constexpr char kGemBookingRoute[] = "/game/accounts/gems/purchase";
+constexpr int kFirstGemPack = 200;  // The stand-in's first gem pack.
 
 class ShopScenario : public GameTest {
  protected:
@@ -41,6 +43,37 @@ class ShopScenario : public GameTest {
   static bool Paused() { return Runtime::Get().Clock().IsPaused(); }
   static std::vector<QString> CreditedOrders() {
     return CurrentProfile().Part<PurchaseLogClass>().CreditedOrders;
+  }
+  static std::vector<UnbookedGemOrderClass> UnbookedGems() {
+    return CurrentProfile().Part<PurchaseLogClass>().UnbookedGems;
+  }
+
+  // Registered at the first start, where the online duel is open.
+  void GivenOnlinePlayer() {
+    GivenProfile([](Profile& profile) {
+      profile.Wallet.Coin = kCoins;
+      profile.Game.SeasonId = 4;
+      profile.Game.LevelId = 5;
+    });
+  }
+  static std::string Account() {
+    const std::string account = CurrentProfile().NewOnline._id.toStdString();
+    EXPECT_FALSE(account.empty());
+    return account;
+  }
+  void EnterOnline() {
+    WaitForMenu("MainMenu");
+    Tap("OnlinePlayBtn");
+    WaitUntil([&] { return analytics->design_events.contains("Online:DAU:enter"); }, "the lobby");
+    WaitForRequests();
+  }
+  // On the gem page, to its success dialog.
+  void BuyFirstGemPack() {
+    Tap("PurchaseBtn#1");
+    Tap("PayOk");
+    WaitForMenu("MessageMenu");
+    EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + " " + QString::number(kFirstGemPack));
+    WaitForRequests();
   }
 };
 
@@ -131,6 +164,65 @@ TEST_F(ShopScenario, AGemPackGoesToTheOnlineBalance) {
   EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + " 200");
   EXPECT_EQ(OnlineManager::Instance->OnlineInfo.online_profile.Gem.GetValue(), gems + 200);
   EXPECT_EQ(SavedCoins(), kCoins);
+}
+
+// The game server keeps the gems: a pack bought is booked there once, however often the store
+// delivers it or the report is lost, and the online home shows it after every restart.
+TEST_F(ShopScenario, BoughtGemsAreBookedOnTheGameServerOnceAndOutliveARestart) {
+  GivenOnlinePlayer();
+  before_scene = [](Platform& platform, standin::StandIn*) {
+    dynamic_cast<DesktopBilling&>(*platform.billing).deliver_twice = true;
+  };
+  Start();
+  const std::string account = Account();
+  EnterOnline();
+  const int gems = StandIn().Standing(account).gems;
+  EXPECT_EQ(Now().gems, gems);
+
+  StandIn().Answer(kGemBookingRoute, {.status = 500}, 1);  // The first report is lost.
+  Tap("OnlineShopBtn");
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  BuyFirstGemPack();
+  EXPECT_EQ(StandIn().Standing(account).gems, gems);
+  EXPECT_EQ(UnbookedGems().size(), 1);
+
+  for (int restart = 0; restart < 2; ++restart) {
+    SCOPED_TRACE(restart);
+    Start();
+    EnterOnline();
+    EXPECT_EQ(StandIn().Standing(account).gems, gems + kFirstGemPack);
+    EXPECT_EQ(Now().gems, gems + kFirstGemPack);
+    EXPECT_THAT(UnbookedGems(), testing::IsEmpty());
+  }
+}
+
+// The report may reach the server before the credit reaches the disk; the order that the store
+// delivers again is credited here and booked there once.
+TEST_F(ShopScenario, AGemOrderWhoseCreditDidNotLandIsBookedOnceAfterAll) {
+  GivenOnlinePlayer();
+  Start();
+  const std::string account = Account();
+  const int gems = StandIn().Standing(account).gems;
+  WaitForMenu("MainMenu");
+  ShowShop(/*gems=*/true);
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  RefuseWritesOf(StorageManager::PurchaseLog, Refusal::kRollback);
+  BuyFirstGemPack();
+  Stop();
+  AllowWritesOf(StorageManager::PurchaseLog);
+
+  Start();
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_GemAdded) + " " + QString::number(kFirstGemPack));
+  WaitForRequests();
+  EXPECT_EQ(StandIn().Standing(account).gems, gems + kFirstGemPack);
+  EXPECT_EQ(CreditedOrders().size(), 1);
+  EXPECT_THAT(UnbookedGems(), testing::IsEmpty());
+  Tap("OnOkClick");
+  EnterOnline();
+  EXPECT_EQ(Now().gems, gems + kFirstGemPack);
 }
 
 TEST_F(ShopScenario, ASaleShowsItsPriceAndCountdownAndVanishesWhenItEnds) {

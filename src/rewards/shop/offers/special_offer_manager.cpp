@@ -133,10 +133,12 @@ void SpecialOfferManager::InitShowOffer(double seconds_left) {
     SpIsRunning = false;
     OnOfferExpire();
   });
+  // Running before it is queued: over a main menu that is already up, the queue shows it at once,
+  // and an offer that did not run yet would be passed over.
+  SpIsRunning = true;
   AskHub(Hub().add_popup_message, MsgClass{.Id = MsgClass::kNoId,
                                            .Type = DialogBoxTypeEnum::SpecialOffer,
                                            .DontCloseOnOk = true});
-  SpIsRunning = true;
 }
 
 void SpecialOfferManager::StartTimer(double seconds, Action callback, bool check_on_pause,

@@ -17,6 +17,14 @@ struct AwaitedPurchaseClass {
   KORVEL_RECORD(AwaitedPurchaseClass, sku, type, currencies)
 };
 
+// Gems credited here that the game server, which keeps the player's gems, has not confirmed yet.
+struct UnbookedGemOrderClass {
+  QString order_id;
+  QString sku;
+  int gems = 0;
+  KORVEL_RECORD(UnbookedGemOrderClass, order_id, sku, gems)
+};
+
 // The profile's record of purchases. Each order the store delivers is credited once: its id is
 // saved in the same transaction as what it paid.
 struct PurchaseLogClass {
@@ -24,7 +32,8 @@ struct PurchaseLogClass {
 
   std::vector<AwaitedPurchaseClass> Awaited;
   std::vector<QString> CreditedOrders;  // The latest last.
-  KORVEL_RECORD(PurchaseLogClass, Awaited, CreditedOrders)
+  std::vector<UnbookedGemOrderClass> UnbookedGems;
+  KORVEL_RECORD(PurchaseLogClass, Awaited, CreditedOrders, UnbookedGems)
 };
 
 }  // namespace korvel

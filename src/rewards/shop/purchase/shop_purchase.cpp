@@ -13,6 +13,7 @@
 #include "online/online.h"
 #include "platform/platform.h"
 #include "rewards/shop/prompts/start_level_alarm_manager.h"
+#include "rewards/shop/purchase/gem_booking.h"
 #include "rewards/shop/store_catalog_repository.h"
 
 namespace korvel {
@@ -185,8 +186,12 @@ bool ShopPurchase::Credit(const PurchaseResult& result) {
   if (log.CreditedOrders.size() > PurchaseLogClass::kMostCreditedOrders) {
     log.CreditedOrders.erase(log.CreditedOrders.begin());
   }
+  if (gems > 0) log.UnbookedGems.push_back({result.order_id, result.sku, gems});
   ProfileHelper::SavePart<PurchaseLogClass>();
-  if (gems > 0) GiveGems(gems);
+  if (gems > 0) {
+    GiveGems(gems);
+    GemBooking::SendUnbooked();
+  }
   return true;
 }
 

@@ -25,8 +25,6 @@ struct Reminder {
   double in_seconds;
 };
 
-// Disabled for now: these pass alone and in small groups, but fail when the whole suite runs at
-// once on a loaded machine, where the offer does not show at start. To be mended.
 class SpecialOfferScenario : public GameTest {
  protected:
   void StartWith(const QString& patch) {
@@ -77,8 +75,7 @@ class SpecialOfferScenario : public GameTest {
   }
 };
 
-TEST_F(SpecialOfferScenario,
-       DISABLED_ANewAccountsOfferShowsAtTheNextStartRemindsAndEndsWhenBought) {
+TEST_F(SpecialOfferScenario, ANewAccountsOfferShowsAtTheNextStartRemindsAndEndsWhenBought) {
   FirstStartWith(kServersOffers);
   EXPECT_EQ(Now().menu, "MainMenu");
   EXPECT_FALSE(ButtonShown());
@@ -136,7 +133,21 @@ TEST_F(SpecialOfferScenario,
   EXPECT_FALSE(Offers().OfferProfile.OfferExist());
 }
 
-TEST_F(SpecialOfferScenario, DISABLED_EachLaterStartShowsItAgainAndRemindsOfWhatIsLeft) {
+// Over a main menu that is already up, the queue shows the offer the moment it is queued.
+TEST_F(SpecialOfferScenario, AnOfferWhoseStartReplyComesAfterTheMainMenuShowsAllTheSame) {
+  FirstStartWith(kServersOffers);
+  before_scene = [](Platform&, standin::StandIn* servers) {
+    servers->PatchStartReply(kServersOffers);
+    servers->AnswerLate("/users/app/v2/app/init", std::chrono::seconds(3), 1);
+  };
+  Start();
+  WaitForMenu("OfferMenu");
+  EXPECT_TRUE(Offers().SpIsRunning);
+  Play("back; wait 1");
+  EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(SpecialOfferScenario, EachLaterStartShowsItAgainAndRemindsOfWhatIsLeft) {
   FirstStartWith(kServersOffers);
   StartWith(kServersOffers);
   const double expiry = Saved().Offer->expire_time;
@@ -148,7 +159,7 @@ TEST_F(SpecialOfferScenario, DISABLED_EachLaterStartShowsItAgainAndRemindsOfWhat
   EXPECT_EQ(Reminders().size(), 3);  // Every start cancels those of the run before.
 }
 
-TEST_F(SpecialOfferScenario, DISABLED_AnOfferThatRunsOutWhileShownIsWithdrawnAndNeverComesBack) {
+TEST_F(SpecialOfferScenario, AnOfferThatRunsOutWhileShownIsWithdrawnAndNeverComesBack) {
   const QString offer = R"({"id":"short","oid":"s1","sku":"a_spo_b","et":5,"cc":300,"pr":"9"})";
   StartRegisteredWith(offer);
   EXPECT_EQ(Now().menu, "OfferMenu");
@@ -163,7 +174,7 @@ TEST_F(SpecialOfferScenario, DISABLED_AnOfferThatRunsOutWhileShownIsWithdrawnAnd
   EXPECT_FALSE(Offers().OfferProfile.OfferExist());
 }
 
-TEST_F(SpecialOfferScenario, DISABLED_AnOfferThatCannotBeSoldOrTimedIsNotKept) {
+TEST_F(SpecialOfferScenario, AnOfferThatCannotBeSoldOrTimedIsNotKept) {
   const struct {
     const char* name;
     QString offer;
@@ -199,7 +210,7 @@ TEST_F(SpecialOfferScenario, DISABLED_AnOfferThatCannotBeSoldOrTimedIsNotKept) {
   }
 }
 
-TEST_F(SpecialOfferScenario, DISABLED_AKeptEndBeyondAnyOfferOrADamagedRecordIsNoOffer) {
+TEST_F(SpecialOfferScenario, AKeptEndBeyondAnyOfferOrADamagedRecordIsNoOffer) {
   for (const QString& saved :
        {QString(R"({"Offer":{"id":"x","sku":"a_spo_b","expiration_duration":60,"expire_time":1e15,)"
                 R"("currencies":[{"Amount":5,"CurrencyId":0,"TotalAmount":0}]}})"),
