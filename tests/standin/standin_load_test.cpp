@@ -1,6 +1,7 @@
 // Many clients at once against one stand-in: large backups, slow readers, late replies, clients
 // that stall half way through a request, and bodies over the limit. KORVEL_LOAD_SECONDS=60 runs
-// it longer.
+// it longer. The crowd stays at least that long, and on until each kind of request has been
+// answered once, since a slow build may serve few of them in the first seconds.
 
 #include <signal.h>
 #include <sys/socket.h>
@@ -30,6 +31,9 @@ constexpr int kOversized = 8;     // Backups over the limit.
 constexpr int kStalled = 8;       // Connections that send half a request and then nothing.
 constexpr int kClientThreads = kPlayers + kSlowReaders + kCallers + kOversized;
 constexpr int kMaxRounds = 10'000;
+constexpr size_t kKindsOfRequest = 9;
+// How much longer than asked the crowd may stay while some kind of request is still unanswered.
+constexpr std::chrono::seconds kMostExtraTime(120);
 constexpr size_t kLargestBackup = 600'000;  // Percent-encoded, it stays under the limit.
 constexpr size_t kDownloadSize = 1 << 20;
 constexpr std::chrono::seconds kClientTimeOut(10);
@@ -141,9 +145,9 @@ class StandInLoad : public StandInTest {
   }
 
   // Sends it again while the stand-in is too busy, for as long as the run lasts.
-  static Result UntilServed(const std::function<Result()>& send, Clock::time_point until) {
+  Result UntilServed(const std::function<Result()>& send) const {
     Result result = send();
-    while (result.IsRefusal() && Clock::now() < until) {
+    while (result.IsRefusal() && running_) {
       std::this_thread::sleep_for(kBackOff);
       result = send();
     }
@@ -175,12 +179,12 @@ class StandInLoad : public StandInTest {
     return false;
   }
 
-  void Player(int thread, Clock::time_point until) {
+  void Player(int thread) {
     std::mt19937 random(thread);
-    for (int round = 0; round < kMaxRounds && Clock::now() < until; ++round) {
+    for (int round = 0; round < kMaxRounds && running_; ++round) {
       const std::string device = "player-" + std::to_string(thread) + "-" + std::to_string(round);
       const Result registered =
-          UntilServed([&] { return PostForm("app/init?vas=0", Proven(device)); }, until);
+          UntilServed([&] { return PostForm("app/init?vas=0", Proven(device)); });
       if (!Answered("registration", registered, 200)) continue;
       const std::string token = registered.ParsedBody()["ui"]["token"];
 
@@ -196,13 +200,13 @@ class StandInLoad : public StandInTest {
         const std::lock_guard lock(mutex_);
         unknown_[device] = proof;  // Its reply is lost; the backup may or may not be there.
       }
-      const Result found = UntilServed([&] { return LookUp(device); }, until);
+      const Result found = UntilServed([&] { return LookUp(device); });
       if (Answered("look-up", found, 200)) CheckBackup(device, found.body);
     }
   }
 
-  void SlowReader(int thread, Clock::time_point until) {
-    for (int round = 0; round < kMaxRounds && Clock::now() < until; ++round) {
+  void SlowReader(int thread) {
+    for (int round = 0; round < kMaxRounds && running_; ++round) {
       std::string received;
       int chunks = 0;
       Result result = Timed([&] {
@@ -219,13 +223,12 @@ class StandInLoad : public StandInTest {
     }
   }
 
-  void Caller(int thread, Clock::time_point until) {
+  void Caller(int thread) {
     const Result registered = UntilServed(
-        [&] { return PostForm("app/init?vas=0", Proven("caller-" + std::to_string(thread))); },
-        until);
+        [&] { return PostForm("app/init?vas=0", Proven("caller-" + std::to_string(thread))); });
     if (!Answered("caller's registration", registered, 200)) return;
     const std::string token = registered.ParsedBody()["ui"]["token"];
-    for (int round = 0; round < kMaxRounds && Clock::now() < until; ++round) {
+    for (int round = 0; round < kMaxRounds && running_; ++round) {
       switch (round % 3) {
         case 0: {
           const Result started = PostForm(
@@ -246,12 +249,12 @@ class StandInLoad : public StandInTest {
     }
   }
 
-  void Oversized(int thread, Clock::time_point until) {
-    for (int round = 0; round < kMaxRounds && Clock::now() < until; ++round) {
+  void Oversized(int thread) {
+    for (int round = 0; round < kMaxRounds && running_; ++round) {
       const std::string device =
           "oversized-" + std::to_string(thread) + "-" + std::to_string(round);
       const Result registered =
-          UntilServed([&] { return PostForm("app/init?vas=0", Proven(device)); }, until);
+          UntilServed([&] { return PostForm("app/init?vas=0", Proven(device)); });
       if (!Answered("registration", registered, 200)) continue;
       const std::string backup(1'200'000, 'x');
       const Result saved = PostForm(
@@ -310,8 +313,8 @@ class StandInLoad : public StandInTest {
     return socket;
   }
 
-  void StartClients(std::vector<std::thread>& clients, Clock::time_point until) {
-    using Role = void (StandInLoad::*)(int, Clock::time_point);
+  void StartClients(std::vector<std::thread>& clients) {
+    using Role = void (StandInLoad::*)(int);
     const std::pair<Role, int> roles[] = {{&StandInLoad::Player, kPlayers},
                                           {&StandInLoad::SlowReader, kSlowReaders},
                                           {&StandInLoad::Caller, kCallers},
@@ -319,12 +322,12 @@ class StandInLoad : public StandInTest {
     for (const auto& [each_role, count] : roles) {
       for (int i = 0; i < count; ++i) {
         const Role role = each_role;
-        clients.emplace_back([this, role, i, until] {
+        clients.emplace_back([this, role, i] {
           sigset_t pipe;  // A refusal may close the connection while the client writes.
           sigemptyset(&pipe);
           sigaddset(&pipe, SIGPIPE);
           pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-          (this->*role)(i, until);
+          (this->*role)(i);
         });
       }
     }
@@ -341,6 +344,7 @@ class StandInLoad : public StandInTest {
   std::map<std::string, int> answered_by_what_, refused_by_what_;
   std::atomic<int> answered_ = 0;
   std::atomic<int> refused_ = 0;
+  std::atomic<bool> running_ = true;
 };
 
 TEST_F(StandInLoad, EveryRequestIsAnsweredOrRefusedAndTheThreadsStayBounded) {
@@ -348,24 +352,29 @@ TEST_F(StandInLoad, EveryRequestIsAnsweredOrRefusedAndTheThreadsStayBounded) {
   const long resident_before = ResidentKb();
   const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double>(LoadSeconds()));
+  const auto each_kind_answered = [&] {
+    const std::lock_guard lock(mutex_);
+    return answered_by_what_.size() >= kKindsOfRequest;
+  };
 
   std::vector<int> stalled;
   for (int i = 0; i < kStalled; ++i) stalled.push_back(Stall());
   std::vector<std::thread> clients;
-  StartClients(clients, until);
+  StartClients(clients);
 
   int most_threads = 0;
   long most_resident = 0;
-  while (Clock::now() < until) {
+  while (Clock::now() < until || (!each_kind_answered() && Clock::now() < until + kMostExtraTime)) {
     most_threads = std::max(most_threads, ThreadCount());
     most_resident = std::max(most_resident, ResidentKb());
     std::this_thread::sleep_for(10ms);
   }
+  running_ = false;
   for (std::thread& client : clients) client.join();
   for (const int socket : stalled) close(socket);
 
   EXPECT_THAT(unclean_, testing::IsEmpty()) << unclean_count_ << " in all";
-  EXPECT_EQ(answered_by_what_.size(), 9u) << "each kind of request gets through";
+  EXPECT_EQ(answered_by_what_.size(), kKindsOfRequest) << "each kind of request gets through";
   EXPECT_LE(most_threads, threads_before + kClientThreads + kServerThreads);
   if (!UnderAddressSanitizer()) EXPECT_LT(most_resident - resident_before, kMaxGrowthKb);
   RecordProperty("answered", answered_.load());

@@ -12,8 +12,7 @@ namespace korvel {
 // A data bundle: named files (pictures, sounds, descriptions) in one blob of our own form, which
 // a server hands out and the game keeps. Nothing in one is ever run.
 //
-//   "KVBUNDLE" | version: u8 = 1 | count: u16 | count x { name: u16 length, UTF-8 | data: u32 size
-//   }
+//   "KVBUNDLE" | version: u8 = 1 | count: u16 | count x {name: u16 length, UTF-8 | data: u32 size}
 //
 // Numbers are little-endian. Names are plain file names, each once. The stand-in packs them.
 struct Bundle {

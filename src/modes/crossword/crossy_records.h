@@ -20,7 +20,7 @@ struct SeasonBundleInfPlatformoModel {
 struct CrossyResponseClass {
   std::optional<CrossyLevelDataModel> DesignModel;  // Deciphered from Ds here, never sent.
   std::optional<SeasonBundleInfPlatformoModel> BI;
-  QString Ds;  // The design, enciphered and in base64.
+  QString Ds;      // The design, enciphered and in base64.
   bool E = false;  // The player has played every level there is.
   KORVEL_RECORD(CrossyResponseClass, BI, Ds, E)
 };
