@@ -69,9 +69,9 @@ Game.VictoryPanel {
                 icon: "icons/play"
                 color: Theme.saffron
 
-                // What the video pays, on its corner away from the level's coins in flight.
+                // What the video pays, on its lower corner, below the level's coins in flight.
                 Rectangle {
-                    anchors { right: parent.right; rightMargin: -18; bottom: parent.top; bottomMargin: -22 }
+                    anchors { right: parent.right; rightMargin: -18; top: parent.bottom; topMargin: -22 }
                     width: coinRow.width + 30; height: 46
                     radius: height / 2
                     color: Theme.pomegranate
