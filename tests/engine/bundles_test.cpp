@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 
 #include "engine/bundles/bundle.h"
@@ -186,6 +188,36 @@ TEST_F(BundleCacheTest, KeepsOneCheckedVersionOfEachAddress) {
   BundleCache::Get().Clear(second.url);
   EXPECT_FALSE(BundleCache::Get().Has(second.url, second.version));
   EXPECT_TRUE(BundleCache::Get().Has(other.url, other.version));
+}
+
+// The version names the bytes: another origin serving the same path, such as a stand-in that came
+// back on another port, is answered from what was kept, and replaces it in the same place.
+TEST_F(BundleCacheTest, AKeptBundleIsFoundAtAnotherOrigin) {
+  const QByteArray bytes = Packed({{"a.svg", "kept"}});
+  const BundleCache::Request request = Serving("/b/moved", bytes);
+  ASSERT_TRUE(Fetch(request).bundle);
+  QTemporaryDir other_dir;
+  standin::StandIn other(standin::Options{.data_dir = other_dir.path().toStdString()});
+  const BundleCache::Request moved{
+      .url = QString::fromStdString(other.Serve("/b/moved", "not served", "text/plain")),
+      .version = request.version,
+      .crc = request.crc,
+      .timeout_seconds = 5};
+  ASSERT_NE(QUrl(moved.url).port(), QUrl(request.url).port());
+  EXPECT_TRUE(BundleCache::Get().Has(moved.url, moved.version));
+  const BundleCache::Answer answer = Fetch(moved);
+  ASSERT_TRUE(answer.bundle);
+  EXPECT_TRUE(answer.from_cache);
+
+  const QByteArray newer = Packed({{"a.svg", "newer"}});
+  other.Serve("/b/moved", newer.toStdString(), "application/octet-stream");
+  ASSERT_TRUE(Fetch({.url = moved.url,
+                     .version = VersionHashOf(newer),
+                     .crc = Crc32(newer),
+                     .timeout_seconds = 5})
+                  .bundle);
+  EXPECT_EQ(Kept().size(), 1);
+  EXPECT_FALSE(BundleCache::Get().Has(request.url, request.version));
 }
 
 TEST_F(BundleCacheTest, RefusesADownloadThatFailsItsCheck) {

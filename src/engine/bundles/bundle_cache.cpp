@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTimer>
+#include <QUrl>
 
 #include "engine/core/runtime.h"
 #include "engine/http/http.h"
@@ -34,8 +35,15 @@ BundleCache& BundleCache::Get() { return Runtime::State<BundleCache>(); }
 
 BundleCache::BundleCache() : folder_(Runtime::Get().DataDir() + "/bundles") {}
 
+// By the address's path and query, not its origin: the version names the bytes, so a bundle kept
+// from one server is the same from another (an alternate origin, or a stand-in on a new port).
 QString BundleCache::PrefixOf(const QString& url) const {
-  const QByteArray digest = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256);
+  const QUrl address(url);
+  const QString key = address.isValid() && !address.host().isEmpty()
+                          ? address.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority |
+                                             QUrl::RemoveFragment | QUrl::FullyEncoded)
+                          : url;
+  const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
   return QString::fromLatin1(digest.toHex().left(32)) + '-';
 }
 

@@ -10,9 +10,10 @@
 
 namespace korvel {
 
-// Bundles fetched by address, each kept in DIR/bundles under a digest of its address and its
-// version, so that a later run finds it without asking again. A bundle is taken only whole and
-// with the CRC that its server announced, and storing one version of an address drops the others.
+// Bundles fetched by address, each kept in DIR/bundles under a digest of the address's path and its
+// version, so that a later run finds it without asking again, whichever origin serves it. A bundle
+// is taken only whole and with the CRC that its server announced, and storing one version of an
+// address drops the others.
 class BundleCache {
  public:
   struct Request {

@@ -253,6 +253,60 @@ TEST_F(CrosswordTest, LevelChestsArePaidOneASeasonOldestFirst) {
   EXPECT_EQ(Crossy().CurSeasonChestId.GetValue(), 2);
 }
 
+// Each level chest pays the row of the chests claimed before it, the default row past the table.
+TEST_F(CrosswordTest, ALevelChestPaysItsRowOfTheSeasonTable) {
+  GivenCrossword();
+  Start();
+  const struct {
+    int row, coins;
+  } cases[] = {{2, 70},   {3, 75},   {4, 80},   {8, 100}, {12, 120},
+               {15, 135}, {16, 135}, {17, 140}, {60, 140}};
+  for (const auto& [row, coins] : cases) {
+    SCOPED_TRACE(row);
+    Crossy().CurSeasonId = SafeInt(row + 1);
+    Crossy().CurSeasonChestId = SafeInt(row);
+    const int wallet = CurrentProfile().Wallet.Coin;
+    EXPECT_TRUE(CrossyManager::Instance->LevelChestIsClaimable());
+    EXPECT_EQ(CrossyManager::Instance->OnClaimLevelChest(), coins);
+    EXPECT_EQ(CurrentProfile().Wallet.Coin, wallet + coins);
+    EXPECT_FALSE(CrossyManager::Instance->LevelChestIsClaimable());
+  }
+}
+
+// The first four seasons are played by the window; from then on the six backgrounds take turns.
+TEST_F(CrosswordTest, EachSeasonHasItsLevelsAndItsBoardsBackground) {
+  GivenCrossword();
+  Start();
+  const struct {
+    int season, first, last;
+    QString back;
+  } cases[] = {
+      {0, 1, 5, "Panjere"},
+      {1, 6, 15, "Panjere"},
+      {2, 16, 25, "Panjere"},
+      {3, 26, 40, "Panjere"},
+      {4, 41, 60, "Panjere"},
+      {5, 61, 80, "Alyghapo"},
+      {6, 81, 100, "BackBoardPlus_Mordab"},
+      {7, 101, 120, "BackGroundBoards_Hill"},
+      {8, 121, 140, "Chelsoton"},
+      {9, 141, 160, "Tarvin"},
+      {10, 161, 180, "Panjere"},
+      {11, 181, 200, "Alyghapo"},
+      {16, 281, 300, "Panjere"},
+      {17, 301, 320, "Alyghapo"},
+  };
+  for (const auto& [season, first, last, back] : cases) {
+    SCOPED_TRACE(season);
+    EXPECT_EQ(CrossyGameInfoClass::SeasonOfLevelNumber(first), season);
+    EXPECT_EQ(CrossyGameInfoClass::SeasonOfLevelNumber(last), season);
+    EXPECT_EQ(CrossyGameInfoClass::LastLevelNumberOf(season), last);
+    Crossy().CurSeasonId = SafeInt(season);
+    EXPECT_EQ(CrossyLevelManager::Instance->GetCurBackground().name,
+              "crossword/backgrounds/" + back);
+  }
+}
+
 // The claim's coins and its chest are saved together: a store that refuses the one keeps neither.
 TEST_F(CrosswordTest, AClaimRefusedByTheStoreKeepsNeitherItsCoinsNorItsChest) {
   const struct {
