@@ -5,13 +5,36 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "app/session.h"
 #include "core/profile/gift_log_class.h"
 #include "core/profile/user_info_response_model.h"
 #include "engine/core/fatal_error.h"
+#include "engine/data/crypto.h"
 #include "engine/data/key_value_store.h"
 #include "rewards/shop/purchase/purchase_log_class.h"
 
 namespace korvel {
+namespace {
+
+// The crossword's part, deciphered as the format of its key fixes it: AES-128-CBC under a key
+// derived from the default settings, with zero padding, as base64.
+QString Deciphered(const std::optional<QString>& stored) {
+  constexpr int kIterations = 1000;
+  constexpr int kKeyBytes = 16;
+  static const QByteArray key = [] {
+    const Settings& settings = DefaultSessionOptions().settings;
+    return Pbkdf2HmacSha1(settings.MusicalName.toUtf8(), settings.SaltK.toUtf8(), kIterations,
+                          kKeyBytes);
+  }();
+  static const QByteArray iv = DefaultSessionOptions().settings.VIK.toUtf8();
+  const std::optional<QByteArray> cipher = FromBase64(stored.value_or(""));
+  if (!cipher || cipher->isEmpty()) return "{}";
+  std::optional<QByteArray> plain = Aes128Cbc(CipherDirection::kDecrypt, *cipher, key, iv);
+  if (!plain) return "{}";
+  while (plain->endsWith('\0')) plain->chop(1);
+  return QString::fromUtf8(*plain);
+}
+}  // namespace
 
 SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
   const QTemporaryDir copy;
@@ -59,7 +82,8 @@ SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
           .level_videos = gift.WatchLevelVideoCount,
           .credited_orders = FromJson<PurchaseLogClass>(text("pul")).value().CreditedOrders,
           .unconsumed_orders = {unconsumed.begin(), unconsumed.end()},
-          .daily_wheel_day = gift.LastDailyRewardTimestamp};
+          .daily_wheel_day = gift.LastDailyRewardTimestamp,
+          .crossword = FromJson<CrossyProfileClass>(Deciphered(store.GetText("crp"))).value()};
 }
 
 }  // namespace korvel

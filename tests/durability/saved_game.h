@@ -2,6 +2,7 @@
 
 #include "core/profile/game_profile_class.h"
 #include "modes/challenge/dc_log_month_model.h"
+#include "modes/crossword/crossy_profile_class.h"
 #include "modes/steps/step_records.h"
 
 namespace korvel {
@@ -22,8 +23,9 @@ struct SavedGame {
   // Paid, as the store's own ledger beside the save has it, and not yet taken by the game.
   std::vector<QString> unconsumed_orders;
   double daily_wheel_day = 0;  // The end of the Tehran day whose wheel was last paid.
+  CrossyProfileClass crossword;
   KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month, level_videos,
-                credited_orders, unconsumed_orders, daily_wheel_day)
+                credited_orders, unconsumed_orders, daily_wheel_day, crossword)
 };
 
 }  // namespace korvel
