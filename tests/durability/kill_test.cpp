@@ -1,11 +1,14 @@
-// Four errands, each killed among its writes. The main levels': restore a backup, then win a
+// Six errands, each killed among its writes. The main levels': restore a backup, then win a
 // season's last level and the next one's first, buying a hint, claiming the jar and watching the
-// video at the end of each. The
-// daily challenge's: play a day of three steps, buying a hint in each, with the month's first medal
-// at the first step's end. The shop's: buy two coin packs. The daily wheel's: register with the
-// first start of the day, and flick the wheel; it is also killed while it spins. KORVEL_KILLS and
-// KORVEL_KILL_SEED make the killing longer and different.
+// video at the end of each. The daily challenge's: play a day of three steps, buying a hint in
+// each, with the month's first medal at the first step's end. The crossword's: from the main menu,
+// play the first season's last level, buying a hint, then claim the word chest and the season's
+// chest that it brings. The shop's: buy two coin packs. The gems': buy two gem packs on the online
+// page, each booked on the game server. The daily wheel's: register with the first start of the
+// day, and flick the wheel; it is also killed while it spins. KORVEL_KILLS and KORVEL_KILL_SEED
+// make the killing longer and different.
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <iostream>
@@ -21,6 +24,8 @@
 #include "engine/data/key_value_store.h"
 #include "modes/challenge/dc_achivement.h"
 #include "modes/challenge/dc_manager.h"
+#include "modes/crossword/crossy_game_info.h"
+#include "modes/crossword/crossy_rules.h"
 #include "rewards/shop/store_catalog_repository.h"
 #include "rewards/wheel/daily/wheel_tuning.h"
 #include "support/environment.h"
@@ -32,10 +37,30 @@ namespace {
 
 constexpr int kEndOfLevelVideoCoins = 20;  // As the stand-in's ads configuration has it.
 
+// Counters are saved under random offsets, which each save draws anew: a state holds their values.
+QJsonValue WithPlainCounters(const QJsonValue& value) {
+  if (value.isArray()) {
+    QJsonArray items;
+    for (const QJsonValue& item : value.toArray()) items.append(WithPlainCounters(item));
+    return items;
+  }
+  if (!value.isObject()) return value;
+  QJsonObject object = value.toObject();
+  if (object.keys() == QStringList{"offset", "value"}) {
+    return object["value"].toInteger() - object["offset"].toInteger();
+  }
+  for (auto member = object.begin(); member != object.end(); ++member) {
+    *member = WithPlainCounters(*member);
+  }
+  return object;
+}
+
 // A saved game as a state of play. Whether a medal's award has been shown is left out: opening the
 // calendar again, as a player may at any time, shows it. So are the videos at the ends of levels,
 // which a player may leave unwatched: ExpectBalanced checks that each paid once. Orders are
-// counted, since each run pays under ids of its own; the ledger is the store's.
+// counted, since each run pays under ids of its own; the ledger is the store's. Gems are held once
+// credited, whether the game server has booked them yet or not: ExpectBalanced checks the booking.
+// The design of a crossword level not begun is fetched again each time the home is opened.
 QString StateOf(SavedGame saved) {
   for (DCLogMonthAchiveModel& medal : saved.dc_month.AchivementsLog) medal.Ui = false;
   saved.coins -= saved.level_videos * kEndOfLevelVideoCoins;
@@ -44,7 +69,18 @@ QString StateOf(SavedGame saved) {
     saved.credited_orders[order] = QString::number(order);
   }
   saved.unconsumed_orders.clear();
-  return ToJson(saved);
+  for (const UnbookedGemOrderClass& order : saved.unbooked_gems) {
+    const auto booked =
+        std::ranges::find(saved.booked_gems, order.order_id, &UnbookedGemOrderClass::order_id);
+    if (booked == saved.booked_gems.end()) saved.server_gems += order.gems;
+  }
+  saved.unbooked_gems.clear();
+  saved.booked_gems.clear();
+  CrossyGameLogClass& crossword = saved.crossword.Game;
+  if (crossword.Log.empty() && crossword.HintLog.Log.empty()) saved.crossword.CurDesignId = -1;
+  const QJsonDocument state(
+      WithPlainCounters(QJsonDocument::fromJson(ToJson(saved).toUtf8()).object()).toObject());
+  return QString::fromUtf8(state.toJson(QJsonDocument::Compact));
 }
 
 constexpr int kFirstSeason = 2;
@@ -380,6 +416,100 @@ TEST_F(DailyChallengeKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) 
   ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
 }
 
+// A player past the crossword's unlock, at the first season's last level with the word chest one
+// word short: the level's end makes both chests due.
+constexpr int kCrosswordCoins = 150;
+constexpr int kCrosswordLevel = 4;
+constexpr int kWordsBeforeLevel = 6;
+
+class CrosswordKillTest : public KillingTest {
+ protected:
+  CrosswordKillTest() {
+    GivenProfile([](Profile& profile) {
+      profile.Game.SeasonId = profile.Game.LastSeenSeasonId = 3;
+      profile.Game.LevelId = 0;
+      profile.Wallet.Coin = kCrosswordCoins;
+      CrossyProfileClass& crossword = profile.Part<CrossyProfileClass>();
+      crossword.CurLevelId = SafeInt(kCrosswordLevel);
+      crossword.FoundWordCount = SafeInt(kWordsBeforeLevel);
+      crossword.Game.ExtraWordKorvelPlusLearn = true;
+    });
+    KeepFirstFiles();
+  }
+
+  static bool LevelChestIsDue(const CrossyProfileClass& crossword) {
+    return CounterOf(crossword.CurSeasonChestId) < CounterOf(crossword.CurSeasonId);
+  }
+  static bool WordChestIsDue(const CrossyProfileClass& crossword) {
+    const int row = CounterOf(crossword.CurWordChestId);
+    return CounterOf(crossword.FoundWordCount) >=
+           CrossyGameInfoClass::GetSeasonInfo(row).WordChestCount;
+  }
+  static bool LevelIsWon(const CrossyProfileClass& crossword) {
+    return CounterOf(crossword.CurLevelId) > kCrosswordLevel;
+  }
+
+  QString NextMove(const DriverReport& screen, const SavedGame& saved) const override {
+    const CrossyProfileClass& crossword = saved.crossword;
+    const bool in_level = screen.menu == "LevelManager" && !LevelIsWon(crossword) &&
+                          screen.found.size() < screen.words.size();
+    if (in_level && CounterOf(crossword.Game.HintCountLog) == 0) {
+      if (std::ranges::count(screen.buttons, "Hint") > 0) return "tap Hint";
+    } else if (in_level) {
+      for (const QString& word : screen.words) {
+        if (std::ranges::count(screen.found, word) == 0) return "swipe " + word;
+      }
+    }
+    QStringList wanted = {"OnCancelClick", "OnOkClick", "OnContinueClick"};
+    if (LevelChestIsDue(crossword)) wanted << "ChestLevelReachBtn";
+    if (WordChestIsDue(crossword)) wanted << "ChestGhandonBtn";
+    if (!LevelIsWon(crossword)) wanted << "PlayBtn";
+    wanted << "PlayOstadRuvikBtn";  // The main menu's way to the crossword's home.
+    const auto button = std::ranges::find_first_of(wanted, screen.buttons);
+    return button == wanted.end() ? "wait 0.5" : "tap " + *button;
+  }
+
+  bool IsDone(const SavedGame& saved) const override {
+    const CrossyProfileClass& crossword = saved.crossword;
+    return LevelIsWon(crossword) && !LevelChestIsDue(crossword) && !WordChestIsDue(crossword);
+  }
+
+  // Each hint's price goes with its letter's log, and each chest's coins with its count.
+  void ExpectBalanced(const SavedGame& saved) const override {
+    SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
+    const CrossyProfileClass& crossword = saved.crossword;
+    const int hints = CounterOf(crossword.Game.HintCountLog);
+    int coins = kCrosswordCoins - LevelManager::HintPrice * hints;
+    int words_claimed = 0;
+    for (int row = 0; row < CounterOf(crossword.CurSeasonChestId); ++row) {
+      coins += CrossyGameInfoClass::GetSeasonInfo(row).SeasonCoin;
+    }
+    for (int row = 0; row < CounterOf(crossword.CurWordChestId); ++row) {
+      coins += CrossyGameInfoClass::GetSeasonInfo(row).WordChestCoin;
+      words_claimed += CrossyGameInfoClass::GetSeasonInfo(row).WordChestCount;
+    }
+    EXPECT_EQ(saved.coins, coins);
+    EXPECT_LE(CounterOf(crossword.CurSeasonChestId), CounterOf(crossword.CurSeasonId));
+    if (LevelIsWon(crossword)) {
+      EXPECT_EQ(hints, 1) << "The level was won before its hint";
+      EXPECT_EQ(CounterOf(crossword.CurLevelId), kCrosswordLevel + 1);
+      EXPECT_EQ(CounterOf(crossword.CurSeasonId), 1);
+      EXPECT_THAT(crossword.Game.HintLog.Log, testing::IsEmpty());
+      EXPECT_GT(CounterOf(crossword.FoundWordCount) + words_claimed, kWordsBeforeLevel);
+    } else {
+      EXPECT_LE(hints, 1);
+      EXPECT_EQ(std::ssize(crossword.Game.HintLog.Log), hints) << "A hint paid for and not logged";
+      EXPECT_EQ(CounterOf(crossword.CurSeasonId), 0);
+      EXPECT_EQ(CounterOf(crossword.FoundWordCount), kWordsBeforeLevel);
+      EXPECT_EQ(words_claimed, 0);
+    }
+  }
+};
+
+TEST_F(CrosswordKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
 // Two coin packs bought in the shop, killed while paying, crediting and telling the store.
 constexpr int kShopCoins = 100;
 constexpr int kPacksToBuy = 2;
@@ -424,6 +554,87 @@ class ShopKillTest : public KillingTest {
 };
 
 TEST_F(ShopKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
+  ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
+}
+
+// Two gem packs bought on the online page by a registered online player, killed while paying,
+// crediting, telling the store and booking each order on the game server.
+class GemKillTest : public KillingTest {
+ protected:
+  // The stand-in's rows, kept as the cache, so that the shop sells the same at every start.
+  GemKillTest() {
+    GivenProfile([](Profile& profile) {
+      profile.Wallet.Coin = kShopCoins;
+      profile.Game.SeasonId = 4;  // Where the online duel is open.
+      profile.Game.LevelId = 5;
+    });
+    Start();  // Registers the player online.
+    const std::string account = CurrentProfile().NewOnline._id.toStdString();
+    EXPECT_FALSE(account.empty());
+    start_gems_ = StandIn().Standing(account).gems;
+    const StoreCatalogClass catalogue = StoreCatalogRepository::catalog();
+    pack_ = catalogue.gemShop.front().value;
+    GivenProfile([&](Profile&) { StoreCatalogRepository::SaveCache(catalogue); });
+    KeyValueStore(Folder() + "/billing.db").Set("unconsumed", "{}");
+    KeepFirstFiles();
+  }
+
+  QString NextMove(const DriverReport& screen, const SavedGame& saved) const override {
+    if (screen.menu == "OfferMenu") return "back";
+    QStringList wanted = {"PayOk", "OnOkClick"};
+    if (std::ssize(saved.credited_orders) < kPacksToBuy) {
+      wanted << "PurchaseBtn#1"
+             << "OnlineShopBtn"
+             << "OnlinePlayBtn";
+    }
+    const auto button = std::ranges::find_first_of(wanted, screen.buttons);
+    return button == wanted.end() ? "wait 0.5" : "tap " + *button;
+  }
+
+  bool IsDone(const SavedGame& saved) const override {
+    return std::ssize(saved.credited_orders) >= kPacksToBuy && saved.unbooked_gems.empty();
+  }
+
+  // Each order credits its pack once and is booked once, only once credited; none is lost on
+  // its way to the game server, and at the end the server has booked every one.
+  void ExpectBalanced(const SavedGame& saved) const override {
+    SCOPED_TRACE(("after " + last_move_ + ": " + ToJson(saved)).toStdString());
+    const std::set<QString> credited(saved.credited_orders.begin(), saved.credited_orders.end());
+    EXPECT_EQ(credited.size(), saved.credited_orders.size());
+    EXPECT_EQ(saved.coins, kShopCoins);
+    std::set<QString> booked;
+    for (const UnbookedGemOrderClass& order : saved.booked_gems) {
+      EXPECT_TRUE(credited.contains(order.order_id)) << "Booked and not credited";
+      EXPECT_EQ(order.gems, pack_);
+      booked.insert(order.order_id);
+    }
+    std::set<QString> unbooked;
+    for (const UnbookedGemOrderClass& order : saved.unbooked_gems) {
+      EXPECT_TRUE(credited.contains(order.order_id)) << "Waiting and not credited";
+      EXPECT_EQ(order.gems, pack_);
+      unbooked.insert(order.order_id);
+    }
+    EXPECT_EQ(unbooked.size(), saved.unbooked_gems.size());
+    for (const QString& order : credited) {
+      EXPECT_TRUE(booked.contains(order) || unbooked.contains(order))
+          << order.toStdString() << " is credited and will never be booked";
+    }
+    EXPECT_EQ(saved.server_gems, start_gems_ + pack_ * std::ssize(booked));
+    int held = saved.server_gems;
+    for (const QString& order : unbooked) held += booked.contains(order) ? 0 : pack_;
+    EXPECT_EQ(held, start_gems_ + pack_ * std::ssize(credited));
+    if (IsDone(saved)) {
+      EXPECT_EQ(booked, credited);
+      for (const QString& order : saved.unconsumed_orders) EXPECT_TRUE(credited.contains(order));
+    }
+  }
+
+ private:
+  int start_gems_ = 0;
+  int pack_ = 0;  // The gems of the first row.
+};
+
+TEST_F(GemKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
   ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/profile/game_profile_class.h"
 #include "modes/challenge/dc_log_month_model.h"
+#include "modes/crossword/crossy_profile_class.h"
 #include "modes/steps/step_records.h"
+#include "rewards/shop/purchase/purchase_log_class.h"
 
 namespace korvel {
 
@@ -22,8 +24,16 @@ struct SavedGame {
   // Paid, as the store's own ledger beside the save has it, and not yet taken by the game.
   std::vector<QString> unconsumed_orders;
   double daily_wheel_day = 0;  // The end of the Tehran day whose wheel was last paid.
+  CrossyProfileClass crossword;
+  // Gem orders credited here that the game server has not confirmed.
+  std::vector<UnbookedGemOrderClass> unbooked_gems;
+  // What the stand-in beside the save holds: the gems of its online players, and the orders it
+  // has booked, with their gems in place of the sku.
+  int server_gems = 0;
+  std::vector<UnbookedGemOrderClass> booked_gems;
   KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month, level_videos,
-                credited_orders, unconsumed_orders, daily_wheel_day)
+                credited_orders, unconsumed_orders, daily_wheel_day, crossword, unbooked_gems,
+                server_gems, booked_gems)
 };
 
 }  // namespace korvel
