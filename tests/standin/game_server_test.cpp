@@ -154,6 +154,12 @@ TEST_F(RoomsTest, AGemPackIsBookedOnceForItsOrderAndOnlyToItsBuyer) {
        {{"order_id", "o3"}, {"sku", kPack}},
        200,
        rules::kStartGems + 400},
+      // Sold by a game that has not fetched the catalogue yet.
+      {"a pack of the game's own rows",
+       &buyer,
+       {{"order_id", "o4"}, {"sku", "korvel_gem_14900t"}},
+       200,
+       rules::kStartGems + 575},
   };
   for (const auto& [name, player, form, status, buyer_gems] : steps) {
     SCOPED_TRACE(name);
@@ -163,7 +169,7 @@ TEST_F(RoomsTest, AGemPackIsBookedOnceForItsOrderAndOnlyToItsBuyer) {
     EXPECT_EQ(standin_->Standing(buyer["_id"]).gems, buyer_gems);
   }
   EXPECT_EQ(standin_->Standing(other["_id"]).gems, rules::kStartGems);
-  EXPECT_EQ(GameGet("init", buyer["token"]).json["online_profile"]["gem"], rules::kStartGems + 400);
+  EXPECT_EQ(GameGet("init", buyer["token"]).json["online_profile"]["gem"], rules::kStartGems + 575);
 }
 
 TEST_F(RoomsTest, TheSmallerOnlineRoutesAnswerAsTheGameReadsThem) {

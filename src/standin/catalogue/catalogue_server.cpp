@@ -1,5 +1,10 @@
 #include "standin/catalogue/catalogue_server.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
 #include "standin/clock.h"
 
 namespace korvel::standin {
@@ -15,9 +20,21 @@ const Json& ShopRows() {
   return rows;
 }
 
+// The gem packs of the catalogue built into the game, which it sells until it has fetched ours.
+constexpr std::array<std::pair<std::string_view, int>, 6> kBuiltInGemPacks = {{
+    {"korvel_gem_14900t", 175},
+    {"korvel_gem_44900t", 530},
+    {"korvel_gem_139900t", 1700},
+    {"korvel_gem_249900t", 3200},
+    {"korvel_gem_449900t", 6200},
+    {"korvel_gem_599900t", 9000},
+}};
+
 }  // namespace
 
 CatalogueServer::CatalogueServer(Router& router) : catalogue_(ShopRows()) {
+  for (const auto& [sku, gems] : kBuiltInGemPacks) gem_packs_.emplace(sku, gems);
+  KeepGemPacks();
   router.Get("/myket/storeCache/", [this](const Request&) {
     Json reply = {{"StoreVersion", Version()},     {"Timestamp", UtcNow()},
                   {"CoinShop", Json::array()},     {"GemShop", Json::array()},
@@ -45,15 +62,26 @@ void CatalogueServer::SetDiscount(int percent, std::int64_t ends_at) {
   catalogue_["StoreVersion"] = Version().get<int>() + 1;
 }
 
-int CatalogueServer::GemsOf(const std::string& sku) const {
+void CatalogueServer::Set(Json catalogue) {
+  catalogue_ = std::move(catalogue);
+  KeepGemPacks();
+}
+
+// The listed packs take the place of older rows of the same sku.
+void CatalogueServer::KeepGemPacks() {
   const Json& packs = catalogue_.value("GemShop", Json::array());
-  if (!packs.is_array()) return 0;
+  if (!packs.is_array()) return;
   for (const Json& pack : packs) {
-    if (!pack.is_object() || pack.value("sku", Json()) != sku) continue;
+    if (!pack.is_object() || !pack.value("sku", Json()).is_string()) continue;
     const Json& value = pack.value("value", Json());
-    return value.is_number_integer() ? std::max(value.get<int>(), 0) : 0;
+    gem_packs_[pack["sku"].get<std::string>()] =
+        value.is_number_integer() ? std::max(value.get<int>(), 0) : 0;
   }
-  return 0;
+}
+
+int CatalogueServer::GemsOf(const std::string& sku) const {
+  const auto pack = gem_packs_.find(sku);
+  return pack == gem_packs_.end() ? 0 : pack->second;
 }
 
 }  // namespace korvel::standin
