@@ -18,6 +18,11 @@
 #include "driver/swipe_plan.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
+#include "modes/crossword/crossy_game_info.h"
+#include "modes/crossword/crossy_level_manager.h"
+#include "modes/crossword/crossy_manager.h"
+#include "modes/crossword/crossy_profile_class.h"
+#include "modes/crossword/crossy_rules.h"
 #include "support/animations.h"
 #include "support/environment.h"
 #include "support/player_test.h"
@@ -49,6 +54,10 @@ struct Beginning {
   // with the daily wheel due and the packs on sale; the monkey's taps head for what sells coins
   // and gems and for the videos, and it must meet each of them.
   bool economy = false;
+  // Past the crossword's opening, one crossword level from the end of its season and from the word
+  // chest; the monkey's taps head for the crossword, and it must meet its home, its board, the
+  // finish popup and a chest's claim.
+  bool crossword = false;
 };
 
 void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
@@ -111,6 +120,20 @@ const Beginning kBeginnings[] = {
        profile.Gift.LastDailyRewardTimestamp = 0;
      },
      /*reinstalled=*/false, /*online=*/false, /*economy=*/true},
+    {"Crossword",
+     [](Profile& profile) {
+       PlaceAt(profile, 3, 2);
+       // The first season's chests claimed, and the last level of the second to play, whose words
+       // fill the word chest: the level's end makes both ready.
+       constexpr int kSeason = 1;
+       CrossyProfileClass& crossword = profile.Part<CrossyProfileClass>();
+       crossword.CurSeasonId = crossword.CurSeasonChestId = crossword.CurWordChestId =
+           SafeInt(kSeason);
+       crossword.CurLevelId = SafeInt(CrossyGameInfoClass::LastLevelNumberOf(kSeason) - 1);
+       crossword.FoundWordCount =
+           SafeInt(CrossyGameInfoClass::GetSeasonInfo(kSeason).WordChestCount - 1);
+     },
+     /*reinstalled=*/false, /*online=*/false, /*economy=*/false, /*crossword=*/true},
 };
 
 // Where the taps of an online beginning head, half of the time.
@@ -129,6 +152,20 @@ constexpr int kSalePercent = 30;
 // Rounds enough for the economy's beginning to meet all that it must, where the servers that
 // fail at random may keep a video from it for a round or two.
 constexpr int kMostEconomyRounds = 6;
+
+// Where the taps of the crossword's beginning head, half of the time: one of those on the screen,
+// each as often, since the home, the board and the finish popup each show several.
+const QStringList kCrosswordOnward{"PlayOstadRuvikBtn", "PlayBtn",        "ChestLevelReachBtn",
+                                   "ChestGhandonBtn",   "Hint",           "ExtraWordBtn",
+                                   "OnContinueClick",   "OnVideoAdClick", "AdWatched",
+                                   "OnBackPressed"};
+// What the crossword's beginning must have met, besides a chest's claim: menus by class, and its
+// board by its mode.
+constexpr char kCrosswordBoard[] = "CrossyLevelManager";
+const QStringList kCrosswordPlaces{"KorvelPlusMainMenu", kCrosswordBoard, "CrossyFinishLevelMenu"};
+constexpr char kChestClaim[] = "a chest's claim";
+// Each round must open the crossword, finish its level and come back to the home for a claim.
+constexpr int kMostCrosswordRounds = 10;
 
 class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beginning> {
  protected:
@@ -162,9 +199,15 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
       StorageManager::Delete(StorageManager::ProfileVersion);
       Start();
     }
+    chests_claimed_ = ChestsClaimed();
     for (int step = 1; step <= steps && !HasFailure(); ++step) {
       if (const MenuBase* top = MenuManager::Instance->GetActiveMenu())
         ++steps_by_menu[top->ClassName()];
+      if (OnACrossword()) ++steps_by_menu[kCrosswordBoard];
+      if (const int claimed = ChestsClaimed(); claimed > chests_claimed_) {
+        claims += claimed - chests_claimed_;
+        chests_claimed_ = claimed;
+      }
       for (const QString& button : Now().buttons) {
         if (kEconomySheets.contains(button)) ++steps_by_menu[button];
       }
@@ -181,13 +224,16 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   }
 
   std::map<QString, int> steps_by_menu;
+  int claims = 0;  // Of the crossword's chests.
 
-  // What the economy's beginning has not met yet.
+  // What the economy's or the crossword's beginning has not met yet.
   QStringList Unmet() const {
     QStringList unmet;
-    for (const QString& place : kEconomyMenus + kEconomySheets) {
+    for (const QString& place :
+         GetParam().crossword ? kCrosswordPlaces : kEconomyMenus + kEconomySheets) {
       if (!steps_by_menu.contains(place)) unmet += place;
     }
+    if (GetParam().crossword && claims == 0) unmet += kChestClaim;
     return unmet;
   }
 
@@ -216,6 +262,12 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   void TapAButton() {
     const std::vector<QString> buttons = Now().buttons;
     if (buttons.empty()) return WaitAMoment();
+    if (GetParam().crossword) {
+      std::vector<QString> onward;
+      std::ranges::copy_if(buttons, std::back_inserter(onward),
+                           [](const QString& button) { return kCrosswordOnward.contains(button); });
+      return Press(!onward.empty() && Below(2) == 0 ? OneOf(onward) : LeastPressed(buttons));
+    }
     QStringList to_a_level =
         GetParam().online
             ? kOnlineOnward
@@ -355,9 +407,30 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 
   static bool HasLetters() { return Board().IsActive() && !Board().CurDesign.Words.empty(); }
 
+  // A crossword level is on the board.
+  static bool OnACrossword() {
+    const MenuBase* top = MenuManager::Instance->GetActiveMenu();
+    return CrossyLevelManager::Instance && CrossyLevelManager::Instance->IsCrossy &&
+           LevelManager::Instance && Board().IsActive() && top &&
+           top->ClassName() == "LevelManager";
+  }
+
+  // The chests of the crossword that have been claimed on this device.
+  static int ChestsClaimed() {
+    const CrossyProfileClass& crossword = CurrentProfile().Part<CrossyProfileClass>();
+    return CounterOf(crossword.CurSeasonChestId) + CounterOf(crossword.CurWordChestId);
+  }
+
+  // The extra words of the level on the board: the season's, or the crossword design's own.
+  static std::vector<QString> Extras() {
+    if (!OnACrossword()) return SeasonExtras();
+    const std::optional<CrossyResponseClass>& reply = CrossyManager::Instance->CrossyInfo;
+    return reply && reply->DesignModel ? reply->DesignModel->ExWords : std::vector<QString>();
+  }
+
   // An answer, mostly one still to find so that levels are won, an extra word or junk.
   QString AnyWord() {
-    const std::vector<QString> extras = SeasonExtras();
+    const std::vector<QString> extras = Extras();
     const int kind = Below(4);
     if (kind == 0 && !extras.empty()) return OneOf(extras);
     std::vector<QString> unfound = Board().CurDesign.Words;
@@ -389,7 +462,8 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
   }
 
   std::mt19937 random_;
-  bool failing_ = true;  // The servers of the next start fail at random.
+  int chests_claimed_ = 0;  // The count of the device's, at the last step.
+  bool failing_ = true;     // The servers of the next start fail at random.
   QStringList moves_;
   std::map<QString, int> presses_;  // In this round.
 };
@@ -397,14 +471,16 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
 TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
   int seed = FromEnvironment("KORVEL_MONKEY_SEED", 1);
   int steps_left = FromEnvironment("KORVEL_MONKEY_STEPS", kDefaultSteps);
-  // The economy's beginning plays whole rounds, each on a new device with its own wheel and
-  // offer, until it has met all that it must.
-  const int last_economy_seed = seed + kMostEconomyRounds - 1;
+  // The economy's and the crossword's beginnings play whole rounds, each on a new device with its
+  // own wheel and offer or its own crossword progress, until they have met all that they must.
+  const bool must_meet = GetParam().economy || GetParam().crossword;
+  const int most_rounds = GetParam().crossword ? kMostCrosswordRounds : kMostEconomyRounds;
+  const int last_seed = seed + most_rounds - 1;
   const auto more = [&] {
-    if (!GetParam().economy) return steps_left > 0;
-    return steps_left > 0 || (!Unmet().isEmpty() && seed <= last_economy_seed);
+    if (!must_meet) return steps_left > 0;
+    return steps_left > 0 || (!Unmet().isEmpty() && seed <= last_seed);
   };
-  if (GetParam().economy) steps_left = std::max(steps_left, kStepsPerRound);
+  if (must_meet) steps_left = std::max(steps_left, kStepsPerRound);
   for (; more() && !HasFailure(); steps_left -= kStepsPerRound, ++seed) {
     const int steps = steps_left > 0 ? std::min(steps_left, kStepsPerRound) : kStepsPerRound;
     // Flushed, so that a crash still tells its seed.
@@ -414,9 +490,9 @@ TEST_P(MonkeyScenario, NothingBreaksAndThereIsAlwaysAWayOn) {
   for (const auto& [menu, steps] : steps_by_menu) {
     std::cout << steps << " in " << menu.toStdString() << '\n';
   }
-  if (GetParam().economy) {
-    EXPECT_THAT(Unmet(), testing::IsEmpty())
-        << "Never reached in " << kMostEconomyRounds << " rounds";
+  if (GetParam().crossword) std::cout << claims << " chests claimed\n";
+  if (must_meet) {
+    EXPECT_THAT(Unmet(), testing::IsEmpty()) << "Never reached in " << most_rounds << " rounds";
   }
 }
 

@@ -55,7 +55,7 @@ void ShopItem::SetDiscount(bool discount) {
 
 void ShopItem::PurchaseBtn() {
   const StoreItemClass* item = MainShop ? MainShop->ItemOf(this) : nullptr;
-  if (!item || item->sku.isEmpty()) return;
+  if (!item || item->sku.isEmpty() || MainShop->Leaving) return;
   ShopPurchase::StartPurchase(
       item->sku, Discount ? PurchaseTypeEnum::Discount : PurchaseTypeEnum::StoreRegular);
   if (OfferPanel->isVisible()) {
@@ -80,6 +80,7 @@ void ShopMenu::OnCreate() { rest_position_ = LocalPosition(ShopPos); }
 void ShopMenu::OnEnable() { RefreshRows(); }
 
 void ShopMenu::OnDisable() {
+  Leaving = false;
   if (DiscountManager* discounts = Discounts()) {
     discounts->OnCoinDiscountFinishCallback.RemoveAll(this);
     discounts->OnGemDiscountFinishCallback.RemoveAll(this);
@@ -184,12 +185,12 @@ const StoreItemClass* ShopMenu::ItemOf(const ShopItem* row) const {
 
 void ShopMenu::OnBackPressed() {
   if (Tweening) return;
-  Tweening = true;
+  Tweening = Leaving = true;
   Tween::Move(ShopPos, rest_position_ + QPointF(0, kExitTo), kExitTime)
       .Ease(InBack(kOvershoot))
       .Essential()
       .OnComplete(this, [this] {
-        Tweening = false;
+        Tweening = Leaving = false;
         SetLocalPosition(ShopPos, rest_position_);
         MenuManager::Instance->Withdraw(this);
       });

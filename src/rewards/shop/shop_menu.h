@@ -80,6 +80,7 @@ class ShopMenu : public SimpleMenu<ShopMenu> {
   QQuickItem* CoinShop = nullptr;
   QQuickItem* GemShop = nullptr;
   bool Tweening = false;
+  bool Leaving = false;  // Sliding away after the back button: it sells nothing more.
   QQuickItem* ShopPos = nullptr;
   bool IsGemShop = false;
   std::map<const ShopItem*, StoreItemClass> ItemCatalog;

@@ -147,6 +147,19 @@ TEST_F(ShopScenario, AFailedOrCancelledPaymentChangesNothing) {
   }
 }
 
+// A pack tapped after the back button, while the sheet slides away, would open the store's sheet
+// over the screen below once the shop had gone.
+TEST_F(ShopScenario, AShopOnItsWayOutSellsNothing) {
+  Start();
+  OpenCoinShop();
+  Tap("OnBackPressed");
+  ASSERT_EQ(driver->Tap("PurchaseBtn#2"), QString()) << "still on the screen";
+  EXPECT_FALSE(Paused());
+  EXPECT_FALSE(CanTap("PayOk"));
+  WaitForMenu("MainMenu");
+  EXPECT_THAT(CurrentProfile().Part<PurchaseLogClass>().Awaited, testing::IsEmpty());
+}
+
 TEST_F(ShopScenario, AGemPackGoesToTheOnlineBalance) {
   Start();
   WaitForMenu("MainMenu");
