@@ -8,6 +8,7 @@
 #include "standin/legacy/daily_challenge.h"
 #include "standin/standin_fixture.h"
 #include "support/runtime_test.h"
+#include "support/spelling.h"
 
 namespace korvel {
 namespace {
@@ -32,17 +33,6 @@ std::set<QString> RealWords() {
     }
   }
   return words;
-}
-
-// As the wheel spells them: alef with madda is swiped as alef.
-bool CanBeFormed(const QString& word, const QString& letters) {
-  QString left = WordCharReplacer(letters);
-  for (const QChar letter : WordCharReplacer(word)) {
-    const qsizetype at = left.indexOf(letter);
-    if (at < 0) return false;
-    left.remove(at, 1);
-  }
-  return true;
 }
 
 using StandInDaysTest = RuntimeTest;

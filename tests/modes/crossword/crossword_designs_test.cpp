@@ -12,6 +12,7 @@
 #include "standin/crossy/crossy_server.h"
 #include "support/files.h"
 #include "support/runtime_test.h"
+#include "support/spelling.h"
 
 namespace korvel {
 namespace {
@@ -38,16 +39,6 @@ std::set<QString> RealWords() {
     for (const QString& word : line.split(' ', Qt::SkipEmptyParts)) words.insert(word);
   }
   return words;
-}
-
-bool CanBeFormed(const QString& word, const QString& letters) {
-  QString left = WordCharReplacer(letters);
-  for (const QChar letter : WordCharReplacer(word)) {
-    const qsizetype at = left.indexOf(letter);
-    if (at < 0) return false;
-    left.remove(at, 1);
-  }
-  return true;
 }
 
 standin::Options CipherOptions() {
