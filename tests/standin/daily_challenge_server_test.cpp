@@ -18,27 +18,10 @@ using standin::Json;
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr char kScript[] = "/korvel/game/1/cafeBazaar/dcGame.php";
 
-// Every answer of the levels and every word of their jars.
-std::set<QString> RealWords() {
-  std::set<QString> words;
-  const GameInfoDatabase info = LoadGameInfo();
-  words.insert(info.GlobalExtraWord.begin(), info.GlobalExtraWord.end());
-  for (int season = 0; season < std::ssize(info.Seasons); ++season) {
-    const SeasonDatabase database = LoadSeasonDatabase(season).value();
-    words.insert(database.ExtraWords.begin(), database.ExtraWords.end());
-    for (const SeasonLevelClass& level : database.Levels) {
-      for (const DesignClass& design : level.Designs) {
-        words.insert(design.Words.begin(), design.Words.end());
-      }
-    }
-  }
-  return words;
-}
-
 using StandInDaysTest = RuntimeTest;
 
 TEST_F(StandInDaysTest, SixWeeksOfDaysGiveEveryShapeOfStepThatTheGameCanPlay) {
-  const std::set<QString> real_words = RealWords();
+  const std::set<QString> real_words = LevelWords();
   std::set<int> step_counts, columns, lengths;
   int madda_words = 0;
   const std::int64_t first_day = QDate(2025, 3, 1).toJulianDay() - QDate(1970, 1, 1).toJulianDay();

@@ -19,19 +19,7 @@ namespace {
 
 // The words of the game: every answer and jar word of the levels, and those listed for the jars.
 std::set<QString> RealWords() {
-  std::set<QString> words;
-  const GameInfoDatabase info = LoadGameInfo();
-  words.insert(info.GlobalExtraWord.begin(), info.GlobalExtraWord.end());
-  for (int season = 0; season < std::ssize(info.Seasons); ++season) {
-    const SeasonDatabase database = LoadSeasonDatabase(season).value();
-    words.insert(database.ExtraWords.begin(), database.ExtraWords.end());
-    for (const SeasonLevelClass& level : database.Levels) {
-      for (const DesignClass& design : level.Designs) {
-        words.insert(design.Words.begin(), design.Words.end());
-        words.insert(design.MainWord);
-      }
-    }
-  }
+  std::set<QString> words = LevelWords();
   const QString listed =
       QFileInfo(BuildPath("content")).canonicalFilePath() + "/../tools/levels/extra_words.txt";
   for (const QString& line : QString::fromUtf8(ReadFile(listed)).split('\n')) {
