@@ -59,35 +59,12 @@ Game.VictoryPanel {
             y: 916
 
             PushButton { width: videoButton.visible ? 230 : 340; handler: "BackFinishBtn"; textId: "ContinueBtn"; fontSize: 40; color: Theme.cypress }
-            PushButton {
+            VideoCoinsButton {
                 id: videoButton
                 visible: false
-                width: 250
                 handler: "OnVideoAdsClick"
-                caption: "سکه رایگان"
-                fontSize: 30
-                icon: "icons/play"
-                color: Theme.saffron
-
-                // What the video pays, on its lower corner, below the level's coins in flight.
-                Rectangle {
-                    anchors { right: parent.right; rightMargin: -18; top: parent.bottom; topMargin: -22 }
-                    width: coinRow.width + 30; height: 46
-                    radius: height / 2
-                    color: Theme.pomegranate
-                    border { width: 2; color: Theme.gold }
-
-                    Row {
-                        id: coinRow
-                        anchors.centerIn: parent
-                        layoutDirection: Qt.RightToLeft
-                        spacing: 2
-
-                        Label { id: videoCoins; width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white" }
-                        Label { width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white"; caption: "+" }
-                        Picture { source: "ui/coin"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                }
+                // Below, clear of the level's coins as they rise from the pile.
+                priceBelow: true
             }
         }
     }
@@ -98,7 +75,7 @@ Game.VictoryPanel {
         adsType: Game.AdsType.EndOfLevel
         videoAdsBt: videoButton
         btnLabel: videoButton.label
-        coinLabel: videoCoins
+        coinLabel: videoButton.coinLabel
     }
 
     ClipPlayer {

@@ -35,35 +35,11 @@ Game.CrossyFinishLevelMenu {
             y: 940
 
             PushButton { width: videoButton.visible ? 230 : 340; handler: "OnContinueClick"; textId: "ContinueBtn"; fontSize: 40; color: Theme.cypress }
-            PushButton {
+            VideoCoinsButton {
                 id: videoButton
                 visible: false
-                width: 250
                 handler: "OnVideoAdClick"
                 target: video
-                caption: "سکه رایگان"
-                fontSize: 30
-                icon: "icons/play"
-                color: Theme.saffron
-
-                Rectangle {
-                    anchors { right: parent.right; rightMargin: -18; bottom: parent.top; bottomMargin: -22 }
-                    width: coinRow.width + 30; height: 46
-                    radius: height / 2
-                    color: Theme.pomegranate
-                    border { width: 2; color: Theme.gold }
-
-                    Row {
-                        id: coinRow
-                        anchors.centerIn: parent
-                        layoutDirection: Qt.RightToLeft
-                        spacing: 2
-
-                        Label { id: videoCoins; width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white" }
-                        Label { width: implicitWidth; height: 40; heading: true; fontSize: 26; color: "white"; caption: "+" }
-                        Picture { source: "ui/coin"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                }
             }
         }
     }
@@ -73,7 +49,7 @@ Game.CrossyFinishLevelMenu {
         adsType: Game.AdsType.EndOfCrossyLevel
         videoAdsBt: videoButton
         btnLabel: videoButton.label
-        coinLabel: videoCoins
+        coinLabel: videoButton.coinLabel
     }
 
     ClipPlayer {
