@@ -14,7 +14,7 @@ void PrepareBoard() { LevelManager::Get(); }
 
 void PlayOnBoard(BoardMode& mode) { Board().Play(mode); }
 
-bool IsLevelFinished() { return LevelManager::Instance && LevelManager::Instance->LevelFinished; }
+bool IsLevelFinished() { return LevelManager::Instance && LevelManager::Instance->IsFinished(); }
 
 bool IsLastLevel() { return MapHandler::Get().IsLastLevel(); }
 

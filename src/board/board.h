@@ -1,14 +1,18 @@
 #pragma once
 
+#include "board/level/board_mode.h"
 #include "board/level/design_rules.h"
 #include "board/level/level_manager.h"
+#include "board/level/word_board.h"
+#include "board/tiles/crossy_level_data_model.h"
 #include "board/tiles/row_layout.h"
+#include "board/tiles/tile.h"
 
 namespace korvel {
 
 // What the rest of the game may ask of the word board and its season map. A mode on the board
-// plays it through its contract (board/level/board_mode.h) and the board's own operations and
-// events (LevelManager).
+// plays it through its contract (BoardMode), puts its level on it as a WordBoard, and acts through
+// the board's own operations and events (LevelManager); the board's views stay its own.
 
 // Opens the season map at the player's season, behind the curtain.
 void ShowSeasonMap();

@@ -31,7 +31,7 @@ class BoardInput : public BoardTest {
 
   static IngameAnimationAndUiController& View() { return *Board().AnimationAnduiHandler; }
   static QPointF Letter(int index) {
-    const MainChar* letter = Board().AllMainCharsObj[index];
+    const MainChar* letter = Board().Letters()[index];
     return letter->mapToScene(letter->boundingRect().center());
   }
   static QPointF Middle() {
@@ -39,7 +39,7 @@ class BoardInput : public BoardTest {
   }
   static std::vector<QPointF> Places() {
     std::vector<QPointF> places;
-    for (const MainChar* letter : Board().AllMainCharsObj) places.push_back(LocalPosition(letter));
+    for (const MainChar* letter : Board().Letters()) places.push_back(LocalPosition(letter));
     return places;
   }
   static QImage Frame() { return Stage::Get().Window().grabWindow(); }
@@ -58,17 +58,17 @@ TEST_F(BoardInput, TheLineAndTheWordFollowTheFingerForwardsAndBack) {
 
   driver->MoveTo(Letter(0));  // Chosen already, and not the one before the last.
   driver->MoveTo(Middle());
-  EXPECT_EQ(Board().Word, "بار");
+  EXPECT_EQ(Board().Word(), "بار");
   EXPECT_THAT(line, ElementsAre(places[0], places[1], places[2], kWheelCentre));
   Wait(0.4);
   Shot("board_swipe");
   EXPECT_EQ(Frame().pixelColor(Middle().toPoint()), QColor(Qt::white));
 
   driver->MoveTo(Letter(1));
-  EXPECT_EQ(Board().Word, "با");
+  EXPECT_EQ(Board().Word(), "با");
   driver->MoveTo(Letter(0));
   driver->MoveTo(Middle());
-  EXPECT_EQ(Board().Word, "ب");
+  EXPECT_EQ(Board().Word(), "ب");
   EXPECT_THAT(line, ElementsAre(places[0], kWheelCentre));
 
   driver->ReleaseAt(Middle());
@@ -164,6 +164,30 @@ TEST_F(BoardInput, ClosingTheBoardUnderTheFingerChecksNoWord) {
 }
 
 // What the other modes do with the board.
+// A mode of the test's own that lays its design out as a crossword, on the plate and table of
+// pictures it brings.
+struct CrosswordOnTheBoard : BoardMode {
+  explicit CrosswordOnTheBoard(CrossyLevelDataModel design) : design(std::move(design)) {}
+
+  void Start(LevelManager& board) override {
+    board.SetLevel(
+        WordBoard(PrepareDesign({.MainWord = "باران"}, design.GetWords()), design.GetWords()));
+    laid_out = board.LayOutCrossword(design, "board/tile_empty");
+  }
+  BoardLook Look() const override {
+    return {.background = "seasons/background_5",
+            .plate = plate,
+            .table = BoardLook::OtherTable(),
+            .word_chest = true};
+  }
+  void Leave() override {}
+  void Unsubscribe(LevelManager&) override {}
+
+  CrossyLevelDataModel design;
+  Sprite plate = BoardLook::OtherPlate();
+  bool laid_out = false;
+};
+
 class BoardOfAMode : public BoardTest {
  protected:
   BoardOfAMode() {
@@ -171,6 +195,12 @@ class BoardOfAMode : public BoardTest {
     Start();
     LevelManager::Show();
   }
+  // A mode outlives its play.
+  ~BoardOfAMode() override {
+    if (LevelManager::Instance) LevelManager::Instance->SetActive(false);
+  }
+
+  std::optional<CrosswordOnTheBoard> crossword;
 };
 
 TEST_F(BoardOfAMode, ACrosswordIsPlayedOnSharedTiles) {
@@ -185,13 +215,8 @@ TEST_F(BoardOfAMode, ACrosswordIsPlayedOnSharedTiles) {
   EXPECT_THAT(Board().AnswerSection->childItems(), IsEmpty());
 
   design.Words.pop_back();
-  Board().CurDesign = PrepareDesign({.MainWord = "باران"}, design.GetWords());
-  ASSERT_TRUE(Board().PatternDraw->DrawCrossyPattern(design, "board/tile_empty"));
-  Board().CreateMainChars();
-  Board().AddLocalEvents();
-  Board().ExtraWordBtn->SetActive(false);
-  Board().AnimationAnduiHandler->SetTableArt(
-      {.background = "seasons/background_5", .main_art = false, .word_chest = true});
+  Board().Play(crossword.emplace(design));
+  ASSERT_TRUE(crossword->laid_out);
   Swipe("آب");
   Swipe("انبار");
   Wait(1.5);
@@ -199,15 +224,27 @@ TEST_F(BoardOfAMode, ACrosswordIsPlayedOnSharedTiles) {
   Shot("board_crossword");
 }
 
+TEST_F(BoardOfAMode, AModeDressesTheBoardInPicturesItHasDownloaded) {
+  CrossyLevelDataModel design;
+  design.Options.Pattern.TableSize = {3, 3};
+  design.Words = {{"بار", {0, {0, 0}}}, {"ابر", {1, {0, 1}}}};
+  QImage plate(96, 96, QImage::Format_ARGB32_Premultiplied);
+  plate.fill(Qt::darkCyan);
+  crossword.emplace(design).plate = plate;
+  Board().Play(*crossword);
+  EXPECT_EQ(Board().AnimationAnduiHandler->PlateImg->GetSprite(), Sprite(plate));
+  EXPECT_EQ(Board().AnimationAnduiHandler->TableImg->GetSprite(), BoardLook::OtherTable());
+}
+
 TEST_F(BoardOfAMode, RowsLaidAnewKeepTheirTiles) {
   std::vector<QString> words = {"a"};
-  Board().PatternDraw->CreatePattern(1, words);
-  const QPointer<Tile> first = Board().Tiles[0][0];
+  Board().LayOutRows(1, words);
+  const QPointer<Tile> first = Board().Rows()[0][0];
   for (int count = 2; count <= 8; ++count) {
     words.emplace_back(count, 'a');
-    Board().PatternDraw->CreatePattern(GetColCount(count), SortByCol(words, GetColCount(count)));
+    Board().LayOutRows(GetColCount(count), SortByCol(words, GetColCount(count)));
     Wait(0.1);
-    ASSERT_TRUE(first && Board().Tiles[0][0] == first);
+    ASSERT_TRUE(first && Board().Rows()[0][0] == first);
     // A child for each row, until the second column does away with the rows.
     EXPECT_EQ(Board().AnswerSection->childItems().size(), count < 8 ? count : 36);
   }
@@ -216,7 +253,7 @@ TEST_F(BoardOfAMode, RowsLaidAnewKeepTheirTiles) {
 TEST_F(BoardOfAMode, AModeWithoutBoardHintsHasNoHintButton) {
   Wait(1);
   for (const bool has_hint : {false, true, false, true}) {
-    Board().AnimationAnduiHandler->SetTableArt({.main_art = false, .hint_button = has_hint});
+    Board().AnimationAnduiHandler->SetTableArt({.hint_button = has_hint});
     EXPECT_EQ(CanTap("Hint"), has_hint);
   }
 }

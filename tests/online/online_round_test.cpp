@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 
 #include "board/level/level_manager.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 #include "core/chrome/top_bar_handler.h"
 #include "core/profile/storage_manager.h"
 #include "core/sound/sound_manager.h"
@@ -145,7 +146,7 @@ TEST_F(OnlineRoundTest, WordsAreJudgedSavedAtOnceAndTheLastOneEndsTheRound) {
   WaitUntil([&] { return CanTap("ShuffleChars") && CanTap("OnHintClick"); }, "the round");
   EXPECT_THAT(told, ElementsAre("open r1", "closed"));
   EXPECT_EQ(Now().menu, "LevelManager");
-  EXPECT_THAT(Board().LabelAnswerWords, ElementsAre("نام", "نامه", "مهر", "راه"));
+  EXPECT_THAT(Board().Words().Labels(), ElementsAre("نام", "نامه", "مهر", "راه"));
   EXPECT_EQ(View().PointBarLabel->Text(), "0/4");
   EXPECT_EQ(View().HintCount->Text(), "2");
   EXPECT_EQ(View().HintPrice->Text(), "10");
@@ -213,7 +214,7 @@ TEST_F(OnlineRoundTest, WordsAreJudgedSavedAtOnceAndTheLastOneEndsTheRound) {
   const double stopped = SecondsLeft();
   Wait(2);
   EXPECT_EQ(SecondsLeft(), stopped);
-  EXPECT_TRUE(Board().LevelFinished);
+  EXPECT_TRUE(Board().IsFinished());
 
   // The panel's back key leads to the online home.
   Play("back");
@@ -450,7 +451,7 @@ TEST_F(OnlineRoundTest, ARoundLeftHalfPlayedComesBackWithItsWordsAndHints) {
   PlayRound(SecondRound());
   EXPECT_EQ(View().PointBarLabel->Text(), "1/4");
   EXPECT_EQ(View().HintCount->Text(), "1");
-  EXPECT_THAT(Board().FoundWords, ElementsAre("راه"));
+  EXPECT_THAT(Board().Words().FoundAnswers(), ElementsAre("راه"));
   Swipe("راه");
   EXPECT_EQ(Toast(), Text(Texts::WordAlreadyFound));
   Swipe("نامه");

@@ -184,7 +184,7 @@ TEST_F(CrosswordJourney, ALevelLeftHalfDoneComesBackAsItWasLeft) {
   Wait(3);
   Shot("crossword_journey_half_done");
   const std::vector<QString> rows = ShownRows();
-  EXPECT_EQ(rows[0], Board().LabelAnswerWords[0]);
+  EXPECT_EQ(rows[0], Board().Words().Labels()[0]);
   ASSERT_EQ(Crossy().Game.HintLog.Log.size(), 1u);
   const DCHintWordLogClass hint = Crossy().Game.HintLog.Log[0];
   EXPECT_NE(hint.WordId, 0);

@@ -58,7 +58,7 @@ TEST_F(CrosswordScenario, AHalfDoneLevelComesBackWithItsDesignAfterARestart) {
   EXPECT_THAT(analytics->design_events,
               Contains("crossy:hint:level_7:design_" + QString::number(design.Id)));
   const std::vector<QString> rows = ShownRows();
-  EXPECT_EQ(rows[1], Board().LabelAnswerWords[1]);
+  EXPECT_EQ(rows[1], Board().Words().Labels()[1]);
   EXPECT_NE(rows[hinted].at(Crossy().Game.HintLog.Log[0].Depth), '.');
 
   Start();
@@ -79,7 +79,7 @@ TEST_F(CrosswordScenario, AHalfDoneLevelComesBackWithItsDesignAfterARestart) {
   EXPECT_THAT(Crossy().Game.HintLog.Log, IsEmpty());
   EXPECT_EQ(Crossy().Game.FoundWordCount.GetValue(), 0);
   EXPECT_FALSE(CrossyManager::Instance->CrossyInfo->DesignModel);
-  EXPECT_TRUE(Board().LevelFinished);
+  EXPECT_TRUE(Board().IsFinished());
 }
 
 // Five levels end the first season: its level chest is ready, and so is the first word chest.
@@ -135,7 +135,7 @@ TEST_F(CrosswordScenario, GridsOfEverySizeFitTheBoard) {
     const QRectF frame =
         Board().AnswerSection->mapRectToScene(QRectF(QPointF(), Board().AnswerSection->size()));
     std::vector<QRectF> cells;
-    for (const TileRow& row : Board().Tiles) {
+    for (const TileRow& row : Board().Rows()) {
       for (const Tile* tile : row) {
         const QRectF cell = tile->mapRectToScene(QRectF(QPointF(), tile->size()));
         EXPECT_TRUE(frame.adjusted(-1, -1, 1, 1).contains(cell)) << shot;
@@ -164,11 +164,11 @@ TEST_F(CrosswordScenario, AWordThatCrossingWordsFillIsFoundWithThemAndCountsForN
   Swipe("بار");
   Swipe("بار");  // Again: nothing more.
   EXPECT_EQ(Crossy().Game.FoundWordCount.GetValue(), 1);
-  EXPECT_FALSE(Board().LevelFinished);
+  EXPECT_FALSE(Board().IsFinished());
   Swipe("ابر");
   Wait(2);
-  EXPECT_THAT(Board().FoundWords, ElementsAre("بار", "ابر", "اب"));
-  EXPECT_TRUE(Board().LevelFinished);
+  EXPECT_THAT(Board().Words().FoundAnswers(), ElementsAre("بار", "ابر", "اب"));
+  EXPECT_TRUE(Board().IsFinished());
   // The level counted the two words made.
   EXPECT_EQ(Crossy().FoundWordCount.GetValue(), 2);
   EXPECT_EQ(Crossy().CurLevelId.GetValue(), 4);
@@ -237,8 +237,8 @@ TEST_F(CrosswordScenario, SavedIndexesOutsideTheDesignAreSkipped) {
   const std::vector<QString> words = Design().GetWords();
   EXPECT_THAT(Now().found, ElementsAre(WordCharReplacer(words[0])));
   const std::vector<QString> rows = ShownRows();
-  EXPECT_EQ(rows[0], Board().LabelAnswerWords[0]);
-  EXPECT_EQ(rows[2], Board().LabelAnswerWords[2]);  // A depth beyond the word shows it all.
+  EXPECT_EQ(rows[0], Board().Words().Labels()[0]);
+  EXPECT_EQ(rows[2], Board().Words().Labels()[2]);  // A depth beyond the word shows it all.
   // Finding the rest ends the level once, whatever the log held.
   FindTheRest();
   Wait(2);

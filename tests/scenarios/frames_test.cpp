@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 
 #include "board/extra_words/extra_word_handler.h"
+#include "board/letters/line_drawer.h"
+#include "board/letters/main_char.h"
 #include "board/letters/wheel_layout.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
@@ -86,7 +88,7 @@ class FramesTest : public PlayerTest {
   }
 
   static QPointF LetterPoint() {
-    const MainChar* letter = Board().AllMainCharsObj.front();
+    const MainChar* letter = Board().Letters().front();
     return letter->mapToScene(letter->boundingRect().center());
   }
 

@@ -383,7 +383,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     for (const QString& word : before.words) {
       if (std::ranges::count(before.found, word) > 0) continue;
       driver->Swipe(word);
-      if (Board().FoundWords.size() > before.found.size()) return true;
+      if (Board().Words().FoundAnswers().size() > before.found.size()) return true;
     }
     return false;
   }
@@ -405,7 +405,7 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     driver->Swipe(word);
   }
 
-  static bool HasLetters() { return Board().IsActive() && !Board().CurDesign.Words.empty(); }
+  static bool HasLetters() { return Board().IsActive() && !Board().Words().Design().Words.empty(); }
 
   // A crossword level is on the board.
   static bool OnACrossword() {
@@ -433,13 +433,14 @@ class MonkeyScenario : public PlayerTest, public testing::WithParamInterface<Beg
     const std::vector<QString> extras = Extras();
     const int kind = Below(4);
     if (kind == 0 && !extras.empty()) return OneOf(extras);
-    std::vector<QString> unfound = Board().CurDesign.Words;
+    std::vector<QString> unfound = Board().Words().Design().Words;
     std::erase_if(unfound, [](const QString& word) {
-      return std::ranges::count(Board().FoundWords, WordCharReplacer(word)) > 0;
+      return std::ranges::count(Board().Words().FoundAnswers(), WordCharReplacer(word)) > 0;
     });
     if (kind > 1)
-      return unfound.empty() || Below(4) == 0 ? OneOf(Board().CurDesign.Words) : OneOf(unfound);
-    QString letters = Board().CurDesign.MainWord;
+      return unfound.empty() || Below(4) == 0 ? OneOf(Board().Words().Design().Words)
+                                              : OneOf(unfound);
+    QString letters = Board().Words().Design().MainWord;
     std::shuffle(letters.begin(), letters.end(), random_);
     return letters.left(1 + Below(letters.size()));
   }

@@ -83,7 +83,7 @@ TEST_F(MainLevelScenario, SavedIndicesOutsideTheLevelAreSkippedAndLeftAsTheyAre)
   EXPECT_EQ(ShownRows()[1].remove('.'), words[1].mid(1, 1));
   EXPECT_THAT(CurrentProfile().Game.MainWordLog.Log, ElementsAre(-1, 99, 0, 0));
   FindEveryWord();
-  EXPECT_TRUE(Board().LevelFinished);
+  EXPECT_TRUE(Board().IsFinished());
 }
 
 TEST_F(MainLevelScenario, AHintNeedsItsWholePriceAndSomethingToReveal) {

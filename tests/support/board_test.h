@@ -1,7 +1,11 @@
 #pragma once
 
+#include "board/letters/line_drawer.h"
+#include "board/letters/main_char.h"
 #include "board/level/level_manager.h"
+#include "board/tiles/pattern_drawer.h"
 #include "board/tutorial/learn_manager.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 #include "core/game/game_manager.h"
 #include "support/game_test.h"
 
@@ -33,10 +37,10 @@ class BoardTest : public GameTest {
 
   // The rows of tiles, with each letter that shows and a dot for each that does not.
   static std::vector<QString> ShownRows() {
-    std::vector<QString> rows = Board().LabelAnswerWords;
+    std::vector<QString> rows = Board().Words().Labels();
     for (std::size_t row = 0; row < rows.size(); ++row) {
       for (qsizetype i = 0; i < rows[row].size(); ++i) {
-        const Picture* shown = Board().Tiles[row][i]->WordImg;
+        const Picture* shown = Board().Rows()[row][i]->WordImg;
         if (!shown->isVisible()) {
           rows[row][i] = '.';
         } else if (shown->GetSprite() != Board().WordSpriteDictionary[rows[row].at(i)]) {

@@ -32,7 +32,7 @@ class PlayerTest : public GameTest {
 
   // Those of `words` that the open level's letters can form, and that are not its answers.
   static std::vector<QString> Formable(std::vector<QString> words) {
-    const DesignClass& design = Board().CurDesign;
+    const DesignClass& design = Board().Words().Design();
     std::erase_if(words, [&](const QString& word) {
       const auto is_lacking = [&](QChar letter) {
         return word.count(letter) > design.MainWord.count(letter);

@@ -89,7 +89,7 @@ void WinLevel(Driver& driver, const Frame& frame) {
   const auto idle = [&](int count) {
     while (count-- > 0) frame([&] { driver.StepFrame(); });
   };
-  for (const QString& word : std::vector(Board().CurDesign.Words)) {
+  for (const QString& word : std::vector(Board().Words().Design().Words)) {
     const SwipePlan plan = PlanSwipe(word);
     if (!plan.error.isEmpty()) throw FatalError(plan.error);
     frame([&] { driver.PressAt(plan.path.front()); });
@@ -97,7 +97,7 @@ void WinLevel(Driver& driver, const Frame& frame) {
     frame([&] { driver.ReleaseAt(plan.path.back()); });
     idle(kFramesBetweenWords);
   }
-  if (!Board().LevelFinished) throw FatalError("the swipes did not win the level");
+  if (!Board().IsFinished()) throw FatalError("the swipes did not win the level");
   idle(kFramesToVictory);
 }
 

@@ -79,9 +79,9 @@ bool BoardIsOpen() { return LevelManager::Instance && Board().IsActive(); }
 std::vector<QString> FoundLabelWords() {
   std::vector<QString> found;
   if (!LevelManager::Instance) return found;
-  for (const QString& word : Board().FoundWords) {
-    const auto label = std::ranges::find(Board().LabelAnswerWords, word, WordCharReplacer);
-    found.push_back(label == Board().LabelAnswerWords.end() ? word : *label);
+  for (const QString& word : Board().Words().FoundAnswers()) {
+    const auto label = std::ranges::find(Board().Words().Labels(), word, WordCharReplacer);
+    found.push_back(label == Board().Words().Labels().end() ? word : *label);
   }
   return found;
 }
@@ -213,7 +213,7 @@ DriverReport Driver::Report() const {
                        ? CoinsIngamePanel::Instance->coinCount->Text().toInt()
                        : 0,
           .gems = ShownGems(),
-          .words = BoardIsOpen() ? Board().LabelAnswerWords : std::vector<QString>(),
+          .words = BoardIsOpen() ? Board().Words().Labels() : std::vector<QString>(),
           .found = FoundLabelWords(),
           .texts = top ? TextsOf(top) : std::vector<QString>()};
 }

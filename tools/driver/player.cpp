@@ -83,7 +83,7 @@ void Player::ClaimJar() {
 
 void Player::WinLevel() {
   GetThroughLesson();
-  while (!Board().LevelFinished) FormNextAnswer();
+  while (!Board().IsFinished()) FormNextAnswer();
   Until("the victory", [&] { return Sees("BackFinishBtn"); });
 }
 
@@ -108,9 +108,9 @@ void Player::PlayCurrentLevel() {
 void Player::FormNextAnswer() {
   const LevelManager& board = Board();
   const auto is_found = [&](const QString& word) {
-    return std::ranges::count(board.FoundWords, word) > 0;
+    return std::ranges::count(board.Words().FoundAnswers(), word) > 0;
   };
-  const QString word = *std::ranges::find_if_not(board.CurDesign.Words, is_found);
+  const QString word = *std::ranges::find_if_not(board.Words().Design().Words, is_found);
   Until(
       word + " to be taken", [&] { return is_found(word); }, [&] { driver_.Swipe(word); });
 }

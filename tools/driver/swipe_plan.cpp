@@ -1,4 +1,5 @@
 #include "driver/swipe_plan.h"
+#include "board/letters/main_char.h"
 
 #include "board/letters/wheel_layout.h"
 #include "board/level/design_rules.h"
@@ -19,7 +20,7 @@ SwipePlan PlanSwipe(const QString& word) {
   const QPointF middle = wheel->mapToScene(wheel->boundingRect().center() +
                                            QPointF(kWheelCentre.x(), -kWheelCentre.y()));
   SwipePlan plan;
-  std::vector<MainChar*> unused = Board().AllMainCharsObj;
+  std::vector<MainChar*> unused = Board().Letters();
   for (const QChar value : WordCharReplacer(word)) {
     const auto letter = std::ranges::find(unused, QString(value), &MainChar::Value);
     if (letter == unused.end()) return Refusal("the wheel cannot form " + word);

@@ -65,6 +65,14 @@ bool ExtraWordHandler::IsExtraWordActive() const {
          std::pair(info.ExtraWordSeasonId, info.ExtraWordStartLevelId);
 }
 
+std::vector<QString> ExtraWordHandler::ExtraWords() const {
+  if (!IsExtraWordActive()) return {};
+  std::vector<QString> words = SeasonWords().words;
+  const std::vector<QString>& global = GlobalWords().words;
+  words.insert(words.end(), global.begin(), global.end());
+  return words;
+}
+
 const ExtraWordLevelStruct& ExtraWordHandler::CurrentStep() const {
   return Game().GameInfoDb.ExtraWordLevels[StepId()];
 }
@@ -79,13 +87,13 @@ bool ExtraWordHandler::IsDuplicate(const QString& word) const {
 
 void ExtraWordHandler::CheckExtraWord() {
   if (!IsExtraWordActive()) return;
-  const QString& word = Board().Word;
+  const QString& word = Board().Word();
   if (SeasonWords().Holds(word) || GlobalWords().Holds(word))
     OnExWordFound.Raise(IsDuplicate(word));
 }
 
 void ExtraWordHandler::OnExWordFoundIns(bool is_duplicate) {
-  if (!is_duplicate) ExtraWordAdd(Board().Word);
+  if (!is_duplicate) ExtraWordAdd(Board().Word());
 }
 
 void ExtraWordHandler::ExtraWordAdd(const QString& word) {

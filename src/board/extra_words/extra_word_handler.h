@@ -13,6 +13,8 @@ class ExtraWordHandler : public Unique<ExtraWordHandler> {
 
  public:
   bool IsExtraWordActive() const;
+  // The words that the jar takes in the selected level: none before the jar comes.
+  std::vector<QString> ExtraWords() const;
   // What the jar needs now and what it then pays. A saved step that the content lacks counts as
   // the nearest one.
   const ExtraWordLevelStruct& CurrentStep() const;

@@ -2,6 +2,7 @@
 
 #include "board/extra_words/extra_word_handler.h"
 #include "board/level/level_manager.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 #include "core/menus/menu_manager.h"
 #include "core/profile/profile.h"
 #include "core/sound/sound_manager.h"

@@ -11,7 +11,7 @@ namespace {
 constexpr double kTouchRadius = 0.44;
 
 MainChar* LetterAt(QPointF in_window) {
-  for (MainChar* letter : Board().AllMainCharsObj) {
+  for (MainChar* letter : Board().Letters()) {
     if (!letter->IsLocked() && letter->contains(letter->mapFromScene(in_window))) return letter;
   }
   return nullptr;

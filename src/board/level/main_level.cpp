@@ -9,6 +9,7 @@
 #include "board/tiles/row_layout.h"
 #include "board/tutorial/learn_manager.h"
 #include "board/victory/season_award_panel.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/chrome/top_bar_handler.h"
 #include "core/game/game_manager.h"
@@ -74,6 +75,12 @@ MainLevelWin WinMainLevel(int season_id, int level_id, int level_count, int leve
   };
 }
 
+WordBoard MainLevelWords(const DesignClass& design, int columns, std::vector<QString> extra_words) {
+  std::vector<QString> labels = SortByCol(design.Words, columns);
+  DesignClass played = PrepareDesign(design, labels);
+  return WordBoard(std::move(played), std::move(labels), {.extra_words = std::move(extra_words)});
+}
+
 void MainLevel::StartNewLevel(int level_id) {
   GameManager& game = *GameManager::Instance;
   const int level_count = static_cast<int>(game.SelectedSeasonDb.Levels.size());
@@ -94,7 +101,6 @@ void MainLevel::Start(LevelManager& board) {
   PlayMusic(SoundEnum::GameMusic);
   Subscribe();
   CreateNewLevel();
-  board.SetActiveNativeBannerHolder(true);
 }
 
 BoardLook MainLevel::Look() const {
@@ -102,6 +108,8 @@ BoardLook MainLevel::Look() const {
       .background = Season().LevelBackground,
       .title = Format(LanguageManager::GetText(Texts::Level_Format),
                       board_->AnimationAnduiHandler->ThisLevelAmount),
+      .extra_word_jar = ExtraWordHandler::Instance->IsExtraWordActive(),
+      .native_banner = true,
   };
 }
 
@@ -111,7 +119,6 @@ void MainLevel::Leave() {
 }
 
 void MainLevel::Subscribe() {
-  board_->AddLocalEvents();
   board_->OnHint.Add(this, &MainLevel::OnHintIns);
   board_->OnLevelFinish.Add(board_->AnimationAnduiHandler, &View::FinishGame);
   board_->OnLevelFinish.Add(this, &MainLevel::OnLevelFinishIns);
@@ -133,16 +140,11 @@ void MainLevel::CreateNewLevel() {
   const StorageManager::Transaction transaction;
   const DesignClass& design = ChooseDesign();
   const int columns = GetColCount(static_cast<int>(design.Words.size()));
-  board_->LabelAnswerWords = SortByCol(design.Words, columns);
-  board_->CurDesign = PrepareDesign(design, board_->LabelAnswerWords);
-  board_->PatternDraw->CreatePattern(columns, board_->CurDesign.Words);
-  board_->CreateMainChars();
-  board_->ExtraWordBtn->SetActive(ExtraWordHandler::Instance->IsExtraWordActive());
-  board_->LockBoard(false);
+  board_->SetLevel(MainLevelWords(design, columns, ExtraWordHandler::Instance->ExtraWords()));
+  board_->LayOutRows(columns, board_->Words().Design().Words);
   LearnManager::Instance->Check(Season().SeasonId, LevelId());
   LoadLog();
   LoadHintLog();
-  board_->CreatedWordLabel->SetText({});
   Game().LastSeenSeasonId = Season().SeasonId;
   ProfileHelper::SaveLastSeenSeasonId();
   board_->AnimationAnduiHandler->SetErrorMessage(LanguageManager::GetText(Texts::WordAlreadyFound),
@@ -164,18 +166,16 @@ const DesignClass& MainLevel::ChooseDesign() {
 
 void MainLevel::LoadLog() {
   if (!IsOfThisLevel(Game().MainWordLog)) return;
-  const int word_count = static_cast<int>(board_->LabelAnswerWords.size());
-  for (const int id : RestorableWords(Game().MainWordLog.Log, word_count)) {
-    board_->FillMainTiles(board_->LabelAnswerWords[id], id);
-    board_->FoundWords.push_back(board_->CurDesign.Words[id]);
+  for (const int id : RestorableWords(Game().MainWordLog.Log, board_->Words().WordCount())) {
+    board_->FillAnswer(id);
+    board_->MarkFound(id);
   }
 }
 
 void MainLevel::LoadHintLog() {
   if (!IsOfThisLevel(Game().HintLog)) return;
   for (const auto [word_id, tile_id] : Game().HintLog.Log) {
-    if (word_id < 0 || word_id >= std::ssize(board_->LabelAnswerWords)) continue;
-    board_->FillTile(board_->LabelAnswerWords[word_id], word_id, tile_id);
+    board_->FillTile(word_id, tile_id);
   }
 }
 
@@ -190,17 +190,17 @@ void MainLevel::SaveHintLogIns(int word_id, int tile_id) {
 }
 
 void MainLevel::OnHintIns() {
-  if (board_->LevelFinished) return;
+  if (board_->IsFinished()) return;
   SoomlaAccess::RefreshUserProfile();
   if (CurrentProfile().Wallet.Coin < LevelManager::HintPrice) {
     return LevelManager::OnCoinNotEnough(/*is_online=*/false);
   }
-  const std::optional<HintStruct> hint = FindHintTile(HintableTiles(board_->Tiles));
+  const std::optional<HintStruct> hint = FindHintTile(HintableTiles(board_->Rows()));
   if (!hint) return;
 
   const auto [row, tile] = *hint;
   const StorageManager::Transaction transaction;
-  board_->SolveHintTile(board_->Tiles[row][tile], board_->LabelAnswerWords[row].at(tile));
+  board_->SolveHintTile(board_->Rows()[row][tile], board_->Words().Label(row).at(tile));
   board_->SaveHintLog.Raise(row, tile);
   SoomlaAccess::SetCoin(LevelManager::HintPrice, /*update_label=*/true, /*add=*/false);
   AnalyticsManager::DesignEvent("hint:level_" + board_->AnimationAnduiHandler->ThisLevelAmount);

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "board/level/board_mode.h"
+#include "board/level/word_board.h"
 
 namespace korvel {
 
@@ -20,6 +21,10 @@ struct MainLevelWin {
 // `level_count` is the number of levels of the season that was played.
 MainLevelWin WinMainLevel(int season_id, int level_id, int level_count, int level_coins,
                           bool is_frontier);
+
+// A main level as the board plays it: the answers in slot order for `columns` columns, as the
+// wheel forms them, and the extra words that the jar takes.
+WordBoard MainLevelWords(const DesignClass& design, int columns, std::vector<QString> extra_words);
 
 // The rules of the main levels, played on the board: which design, what is remembered of a level
 // left half done, the price of a hint, and what a win brings.

@@ -7,12 +7,13 @@
 
 namespace korvel {
 
-void PatternDrawer::CreatePattern(int col_count, const std::vector<QString>& sorted_words) {
+std::vector<TileRow> PatternDrawer::CreatePattern(int col_count,
+                                                  const std::vector<QString>& sorted_words) {
   QQuickItem* area = Board().AnswerSection;
   const RowLayout layout = LayOutRows(sorted_words, col_count, area->size());
   SetLocalPosition(area, -layout.centre);  // Few words sit in the middle of the frame.
 
-  Board().Tiles.clear();
+  std::vector<TileRow> rows;
   for (int slot = 0; slot < std::ssize(sorted_words); ++slot) {
     DCsolvedTileClass& entry = EntryFor(sorted_words[slot]);
     QQuickItem* holder = area;
@@ -31,15 +32,16 @@ void PatternDrawer::CreatePattern(int col_count, const std::vector<QString>& sor
       tile->Place(layout.TileCentre(slot, letter) - holder_centre, layout.cell);
     }
     if (col_count > 1) Destroy(std::exchange(entry.Grid, nullptr));
-    Board().Tiles.push_back(entry.Tiles);
+    rows.push_back(entry.Tiles);
   }
+  return rows;
 }
 
-bool PatternDrawer::DrawCrossyPattern(const CrossyLevelDataModel& design,
-                                      const Sprite& tile_sprite) {
+std::optional<PatternDrawer::Crossword> PatternDrawer::DrawCrossyPattern(
+    const CrossyLevelDataModel& design, const Sprite& tile_sprite) {
   QQuickItem* area = Board().AnswerSection;
-  const std::optional<CrosswordGrid> grid = LayOutCrossword(design, area->size());
-  if (!grid) return false;
+  std::optional<CrosswordGrid> grid = LayOutCrossword(design, area->size());
+  if (!grid) return std::nullopt;
 
   SetLocalPosition(area, {});
   CrossyCellsHolder = new QQuickItem(area);
@@ -53,14 +55,14 @@ bool PatternDrawer::DrawCrossyPattern(const CrossyLevelDataModel& design,
     tile->Pos = cell.place;
     tile->SpriteTileSet(tile_sprite);
   }
-  Board().Tiles.clear();
+  Crossword crossword;
   for (std::size_t word = 0; word < design.Words.size(); ++word) {
-    TileRow& row = Board().Tiles.emplace_back();
+    TileRow& row = crossword.rows.emplace_back();
     for (const int cell : grid->word_cells[word]) row.push_back(tiles[cell]);
     ActiveWords.push_back({.Word = design.Words[word].word, .Grid = {}, .Tiles = row});
   }
-  Board().LabelAnswerWords = grid->label_words;
-  return true;
+  crossword.labels = std::move(grid->label_words);
+  return crossword;
 }
 
 DCsolvedTileClass& PatternDrawer::EntryFor(const QString& word) {

@@ -23,11 +23,17 @@ class PatternDrawer : public Component {
   Q_PROPERTY(korvel::Particles* foundParticle MEMBER found_particle_ REQUIRED)
 
  public:
-  // A word that is laid out already keeps its tiles, which move to their new places.
-  void CreatePattern(int col_count, const std::vector<QString>& sorted_words);
-  // Also sets the board's LabelAnswerWords. False, with nothing drawn, when a word is off the grid.
-  [[nodiscard]] bool DrawCrossyPattern(const CrossyLevelDataModel& design,
-                                       const Sprite& tile_sprite);
+  struct Crossword {
+    std::vector<TileRow> rows;    // In the order of the design's words.
+    std::vector<QString> labels;  // What each word's tiles show, with the letters of crossings.
+  };
+
+  // The rows, in slot order. A word that is laid out already keeps its tiles, which move to their
+  // new places.
+  std::vector<TileRow> CreatePattern(int col_count, const std::vector<QString>& sorted_words);
+  // Nothing, with nothing drawn, when a word is off the grid.
+  std::optional<Crossword> DrawCrossyPattern(const CrossyLevelDataModel& design,
+                                             const Sprite& tile_sprite);
 
   std::vector<DCsolvedTileClass> ActiveWords;
   QPointer<QQuickItem> CrossyCellsHolder;

@@ -12,7 +12,7 @@ constexpr double kStepTime = 1;
 }  // namespace
 
 void LearnHand::Show(std::span<const int> main_chars) {
-  const auto& wheel = Board().AllMainCharsObj;
+  const auto& wheel = Board().Letters();
   letters_.clear();
   for (const int index : main_chars) {
     if (index < std::ssize(wheel)) letters_.emplace_back(wheel[index]);

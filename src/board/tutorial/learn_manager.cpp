@@ -5,6 +5,7 @@
 #include "board/extra_words/extra_word_handler.h"
 #include "board/level/level_manager.h"
 #include "board/tutorial/lessons.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 #include "core/dialog/dialog.h"
 #include "core/menus/menu_manager.h"
 #include "core/profile/profile.h"
@@ -90,7 +91,7 @@ void LearnManager::End() {
 void LearnManager::LockControls(bool is_lock) {
   for (Button* button : {HintBtn, ShuffleBtn, ShopBtn}) button->SetActive(!is_lock);
   MenuManager::Instance->SetLockBack(is_lock);
-  Board().LockBoard(is_lock || Board().LevelFinished);
+  Board().LockBoard(is_lock || Board().IsFinished());
   LearnArea->Close();
   LearnArea->SetActive(is_lock);
 }

@@ -37,8 +37,8 @@ constexpr Pointing kAtShop{.start_offset = -300,
                            .target_x_offset = -0.7};
 
 void SetRowShown(int row, bool shown) {
-  if (row >= std::ssize(Board().Tiles)) return;
-  for (Tile* tile : Board().Tiles[row]) {
+  if (row >= std::ssize(Board().Rows())) return;
+  for (Tile* tile : Board().Rows()[row]) {
     tile->SetActive(shown);
     if (shown) tile->AnimationHandler(TileState::PopUp);
   }
@@ -54,7 +54,7 @@ Routine FirstWordsLesson(LearnManager& learn) {
   WordExercise exercise(learn);
   co_await exercise.Ask(/*word_id=*/0, /*letters=*/kFirstWord);
   // A saved game may hold the second word already, and then this one has won the level.
-  if (!Board().LevelFinished) {
+  if (!Board().IsFinished()) {
     co_await Seconds(kShortDelay);
     co_await learn.Say(kSecondWordFontSize, Texts::LEARN_WordHelp2);
     SetRowShown(1, true);

@@ -2,6 +2,7 @@
 
 #include "board/level/level_manager.h"
 #include "board/tutorial/learn_manager.h"
+#include "board/view/ingame_animation_and_ui_controller.h"
 
 namespace korvel {
 namespace {
@@ -31,7 +32,7 @@ Wait WordExercise::Ask(int word_id, std::span<const int> letters) {
   word_id_ = word_id;
   letters_ = letters;
   formed_ = false;
-  const auto& wheel = Board().AllMainCharsObj;
+  const auto& wheel = Board().Letters();
   learn_->LearnArea->OpenOver({wheel.begin(), wheel.end()});
   Board().LockBoard(false);
   ShowHand();
@@ -43,7 +44,7 @@ void WordExercise::ShowHand() { learn_->HandDrawer->Show(letters_); }
 void WordExercise::OnWordFound(int word_id, const TileRow& tiles, bool is_duplicate) {
   formed_ = word_id == word_id_;
   formed_ ? Board().LockBoard(true) : ShowHand();
-  if (!formed_ && !is_duplicate) return;
+  if (!formed_ && !is_duplicate) return Board().Forget(word_id);
   Board().OnWordFoundIns(word_id, tiles, is_duplicate);
   BoardView().OnWordFound(word_id, tiles, is_duplicate);
 }

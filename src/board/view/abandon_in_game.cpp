@@ -12,7 +12,7 @@ constexpr double kOvershoot = 1;
 }  // namespace
 
 void AbandonInGame::popUp() {
-  if (Board().LevelFinished) return;
+  if (Board().IsFinished()) return;
   SetActive(true);
   root->setScale(0);
   ScaleTo(1, OutBack(kOvershoot));
@@ -30,7 +30,7 @@ Tween& AbandonInGame::ScaleTo(double scale, const QEasingCurve& curve) {
 }
 
 void AbandonInGame::BackFunctionAbandon() {
-  if (Board().LevelFinished || tween_.IsActive()) return;
+  if (Board().IsFinished() || tween_.IsActive()) return;
   if (IsActive()) {
     ExitPopUp();
   } else if (MenuManager::Instance->IsTopMenu(&Board())) {
@@ -39,7 +39,7 @@ void AbandonInGame::BackFunctionAbandon() {
 }
 
 void AbandonInGame::AbandonBtn() {
-  if (Board().LevelFinished) return ExitPopUp();  // By a swipe that ended under the popup.
+  if (Board().IsFinished()) return ExitPopUp();  // By a swipe that ended under the popup.
   Board().Leave();
   SetActive(false);
 }

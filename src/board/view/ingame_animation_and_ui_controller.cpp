@@ -28,7 +28,7 @@ void View::OnEnable() {
   animationBoard->Play("GameBoardStart");
   finish_game_ = false;
   CheckJarSoon();
-  for (const TileRow& row : Board().Tiles) SetWordTilesState(row, TileState::Off);
+  for (const TileRow& row : Board().Rows()) SetWordTilesState(row, TileState::Off);
   CancelInvoke(&View::ShuffleEnable);
   ShuffleBtn->setEnabled(false);
   Hint->setEnabled(false);
@@ -42,8 +42,8 @@ void View::StartAnimation() {
 
 void View::SetTableArt(const BoardLook& look) {
   SetBackground(look.background);
-  PlateImg->SetSprite(look.main_art ? "board/plate" : "board/plate_plus");
-  TableImg->SetSprite(look.main_art ? "board/table" : "board/table_plus");
+  PlateImg->SetSprite(look.plate);
+  TableImg->SetSprite(look.table);
   HintIcon->SetSprite(look.hint_button ? Sprite("icons/hint") : Sprite());
   LevelTitle->SetText(look.title);
   WordChestKorvelPlus->SetActive(look.word_chest);

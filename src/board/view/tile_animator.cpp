@@ -5,7 +5,7 @@
 namespace korvel {
 
 Routine TileAnimator::TileWordAnimation(Action on_done) {
-  const std::vector<TileRow> rows = Board().Tiles;  // A mode may lay its rows anew meanwhile.
+  const std::vector<TileRow> rows = Board().Rows();  // A mode may lay its rows anew meanwhile.
   for (const TileRow& row : rows) {
     for (const QPointer<Tile>& tile : row) {
       co_await Seconds(TileStartLevelTimer);

@@ -31,12 +31,12 @@ void ShufflePlaces(std::vector<QPointF>& places) {
 }  // namespace
 
 void WheelAnimator::AnimationCharStart(double pause) {
-  const std::vector<MainChar*>& letters = Board().AllMainCharsObj;
+  const std::vector<MainChar*>& letters = Board().Letters();
   const bool crowded = std::ssize(letters) >= kCrowdedFrom;
   rest_scale_ = crowded ? SevenFontSizeNorm : FontSizeNorm;
   held_scale_ = crowded ? SevenfontSizeHold : FontSizeHold;
 
-  const auto places = WheelPlaces(std::ssize(letters), Board().CurDesign.MainWord.size());
+  const auto places = WheelPlaces(std::ssize(letters), Board().Words().Design().MainWord.size());
   for (std::size_t i = 0; i < letters.size(); ++i) {
     SetLocalPosition(letters[i], kWheelCentre);
     letters[i]->SetActive(true);
@@ -47,7 +47,7 @@ void WheelAnimator::AnimationCharStart(double pause) {
 
 Routine WheelAnimator::Tilt() {
   co_await Seconds(kTiltDelay);
-  for (MainChar* letter : Board().AllMainCharsObj) {
+  for (MainChar* letter : Board().Letters()) {
     const double angle = Runtime::Get().RandomReal(-kSteepestTilt, kSteepestTilt);
     letter->TurnTo(angle, Runtime::Get().RandomReal(kQuickestTilt, kSlowestTilt));
   }
@@ -58,7 +58,7 @@ void WheelAnimator::Shuffle() {
 }
 
 Routine WheelAnimator::ShuffleAnim() {
-  const std::vector<MainChar*>& letters = Board().AllMainCharsObj;
+  const std::vector<MainChar*>& letters = Board().Letters();
   std::vector<QPointF> places;
   for (MainChar* letter : letters) {
     places.push_back(LocalPosition(letter));

@@ -19,7 +19,7 @@ void SetEffectPitch(float pitch) { SoundManager::Instance->EnvSound.SetPitch(pit
 }  // namespace
 
 void View::HoldMainChar(MainChar* selected_char) {
-  const qsizetype letters = Board().Word.size();
+  const qsizetype letters = Board().Word().size();
   Wheel->Hold(selected_char);
   wordLabel->FitLetters(letters);
   if (anouncment_sound_) return;
@@ -29,21 +29,21 @@ void View::HoldMainChar(MainChar* selected_char) {
 
 // The word still holds the letter, so the band stays one letter wider on the way back.
 void View::UnselectedChar(MainChar*) {
-  if (Board().SelectedMainCharsObj.empty()) return;
-  Wheel->Release(Board().SelectedMainCharsObj.back());
-  wordLabel->FitLetters(Board().Word.size());
+  if (Board().SelectedLetters().empty()) return;
+  Wheel->Release(Board().SelectedLetters().back());
+  wordLabel->FitLetters(Board().Word().size());
 }
 
 void View::OnCreatingWordFinished() {
   SetEffectPitch(1);
   wordLabel->EndWord();
-  for (MainChar* letter : Board().SelectedMainCharsObj) Wheel->Release(letter);
+  for (MainChar* letter : Board().SelectedLetters()) Wheel->Release(letter);
 }
 
 void View::OnWordFound(int, const TileRow& tiles, bool is_duplicate) {
   if (is_duplicate) return OnWordDuplicate();
-  const DesignClass& design = Board().CurDesign;
-  const bool praised = design.PlayVoice && Board().Word == design.MainWord;
+  const DesignClass& design = Board().Words().Design();
+  const bool praised = design.PlayVoice && Board().Word() == design.MainWord;
   praised ? AnouncmentShow() : PlayEffect(SoundEnum::CorrectWord);
   Tiles->Fill(tiles, praised ? kFillDelayAfterPraise : 0);
   wordLabel->SetColor(wordLabel->WordFoundColorLabel);

@@ -21,8 +21,6 @@
 namespace korvel {
 namespace {
 
-using View = IngameAnimationAndUiController;
-
 constexpr double kCrossyHelpDelay = 1.5;
 constexpr int kCrossyIntroFontSize = 39;
 constexpr int kToastFontSize = 80;
@@ -73,30 +71,27 @@ void CrossyLevelManager::Start(LevelManager& board) {
   CrossyLevelDataModel& design = *CurrentDesign();
   TopBarHandler::Instance->SetTopBar(/*setting=*/true, /*shop=*/true, /*online_shop=*/false);
   IsCrossy = true;
-  PrepareLevelDb(design);
-  board.CreateMainChars();
+  board.SetLevel(CrosswordWords(design));
   PrepareUI(design);
-  board.LockBoard(false);
-  board.CreatedWordLabel->SetText({});
   AddCrossyEvents();
-  board.AnimationAnduiHandler->SetErrorMessage(LanguageManager::GetText(Texts::WordAlreadyFound),
-                                               kToastFontSize);
+  board.SetToast(LanguageManager::GetText(Texts::WordAlreadyFound), kToastFontSize);
   if (design.Id == Crossy().CurDesignId) {
     LoadLog();
     LoadHintLog();
   }
   IntroLearnCrossy();
   PlayMusic(SoundEnum::GameMusic);
-  board.SetActiveNativeBannerHolder(true);
 }
 
 BoardLook CrossyLevelManager::Look() const {
   return {
       .background = GetCurBackground(),
-      .main_art = false,
+      .plate = BoardLook::OtherPlate(),
+      .table = BoardLook::OtherTable(),
       .title =
           Format(LanguageManager::GetText(Texts::Level_Format), CounterOf(Crossy().CurLevelId) + 1),
       .word_chest = true,
+      .native_banner = true,
   };
 }
 
@@ -111,26 +106,24 @@ void CrossyLevelManager::Leave() {
   KorvelPlusMainMenu::AbandonGame();
 }
 
-void CrossyLevelManager::PrepareLevelDb(CrossyLevelDataModel& design) {
-  for (QString& word : design.ExWords) word = WordCharReplacer(word);
+WordBoard CrosswordWords(const CrossyLevelDataModel& design) {
   DesignClass played{.DesignUniqueId = design.Id,
                      .MainWord = WordCharReplacer(design.word),
                      .FirstShuffle = WordCharReplacer(design.Options.FirstShuffle),
                      .PlayVoice = design.Options.PlayVoice};
   for (const QString& word : design.GetWords()) played.Words.push_back(WordCharReplacer(word));
-  board_->CurDesign = std::move(played);
-  board_->LabelAnswerWords = design.GetWords();
+  WordRules rules;
+  for (const QString& word : design.ExWords) rules.extra_words.push_back(WordCharReplacer(word));
+  return WordBoard(std::move(played), design.GetWords(), std::move(rules));
 }
 
 void CrossyLevelManager::PrepareUI(const CrossyLevelDataModel& design) {
-  board_->ExtraWordBtn->SetActive(false);
   CrossyBoardView& view = *View();
   view.SetActive(true);
   view.ExtraWordBox->setVisible(IsExtraWordActive());
   view.ExtrawordInfoBox->setVisible(false);
-  // The design was checked when it came; the grid replaces LabelAnswerWords with what its
-  // crossings show.
-  if (!board_->PatternDraw->DrawCrossyPattern(design, TileDefualtSprite)) {
+  // The design was checked when it came; the grid's tiles show what its crossings share.
+  if (!board_->LayOutCrossword(design, TileDefualtSprite)) {
     qWarning() << "The crossword" << design.Id << "does not fit its table";
   }
 }
@@ -144,12 +137,10 @@ void CrossyLevelManager::AddCrossyEvents() {
   board.OnCheckExtraWord.Add(this, &CrossyLevelManager::CheckExtraWord);
   board.SaveMainWordLog.Add(this, &CrossyLevelManager::SaveWordLog);
   board.OnHint.Add(this, &CrossyLevelManager::OnHintIns);
-  board.AddLocalEvents();
   board.OnLevelFinish.Add(this, &CrossyLevelManager::OnLevelFinish);
   board.OnWordFound.Add(this, &CrossyLevelManager::OnWordFound);
   OnExWordFound.Add(this, &CrossyLevelManager::OnExWordFoundIns);
-  OnExWordFound.Add(board.AnimationAnduiHandler, &View::OnExtraFoundKorvelPlus);
-  OnExWordFound.Add(board.LineDrawerObj, &LineDrawer::LineColorOnwordExtra);
+  OnExWordFound.Add(&board, &LevelManager::ShowExtraWord);
 }
 
 void CrossyLevelManager::Unsubscribe(LevelManager& board) {
@@ -163,27 +154,23 @@ void CrossyLevelManager::Unsubscribe(LevelManager& board) {
   board.OnLevelFinish.Remove(this, &CrossyLevelManager::OnLevelFinish);
   board.OnWordFound.Remove(this, &CrossyLevelManager::OnWordFound);
   OnExWordFound.Remove(this, &CrossyLevelManager::OnExWordFoundIns);
-  OnExWordFound.Remove(board.AnimationAnduiHandler, &View::OnExtraFoundKorvelPlus);
-  OnExWordFound.Remove(board.LineDrawerObj, &LineDrawer::LineColorOnwordExtra);
+  OnExWordFound.Remove(&board, &LevelManager::ShowExtraWord);
   IsCrossy = false;
-  board.SetActiveNativeBannerHolder(false);
 }
 
 // Counted by the tiles, which a design that did not fit its table would lack.
 void CrossyLevelManager::LoadLog() {
-  const int count = static_cast<int>(board_->Tiles.size());
+  const int count = static_cast<int>(board_->Rows().size());
   for (const int id : RestorableIndexes(Game().Log, count)) {
-    board_->FillMainTiles(board_->LabelAnswerWords[id], id);
-    board_->FoundWords.push_back(board_->CurDesign.Words[id]);
+    board_->FillAnswer(id);
+    board_->MarkFound(id);
   }
 }
 
 void CrossyLevelManager::LoadHintLog() {
-  const int count = static_cast<int>(board_->Tiles.size());
+  const int count = static_cast<int>(board_->Rows().size());
   for (const DCHintWordLogClass& hint : RestorableHints(Game().HintLog.Log, Game().Log, count)) {
-    for (int letter = 0; letter <= hint.Depth; ++letter) {
-      board_->FillTile(board_->LabelAnswerWords[hint.WordId], hint.WordId, letter);
-    }
+    for (int letter = 0; letter <= hint.Depth; ++letter) board_->FillTile(hint.WordId, letter);
   }
 }
 
@@ -200,11 +187,11 @@ void CrossyLevelManager::OnWordFound(int, const TileRow&, bool is_duplicate) {
 
 // A word whose every cell a found word has filled is found too, though it counts for nothing.
 void CrossyLevelManager::CheckForFoundWordByCross() {
-  for (int id = 0; id < std::ssize(board_->Tiles); ++id) {
+  for (int id = 0; id < std::ssize(board_->Rows()); ++id) {
     if (std::ranges::count(Game().Log, id) > 0) continue;
-    const TileRow& tiles = board_->Tiles[id];
+    const TileRow& tiles = board_->Rows()[id];
     if (!std::ranges::all_of(tiles, [](const Tile* tile) { return tile && tile->Fill; })) continue;
-    board_->FoundWords.push_back(board_->CurDesign.Words[id]);
+    board_->MarkFound(id);
     SaveWordLog(id);
   }
 }
@@ -215,9 +202,8 @@ void CrossyLevelManager::OnChestWordFoundIns() {
 }
 
 void CrossyLevelManager::CheckExtraWord() {
-  const CrossyLevelDataModel* design = CurrentDesign();
-  if (!design || std::ranges::count(design->ExWords, board_->Word) == 0) return;
-  OnExWordFound.Raise(IsDuplicate(board_->Word));
+  if (board_->LastResult().outcome != WordOutcome::Extra) return;
+  OnExWordFound.Raise(IsDuplicate(board_->Word()));
 }
 
 bool CrossyLevelManager::IsDuplicate(const QString& word) {
@@ -243,7 +229,7 @@ void CrossyLevelManager::OnExWordFoundIns(bool is_duplicate) {
 void CrossyLevelManager::ExtraWordBtn() { View()->ShowCount(CounterOf(Game().FoundExWordCount)); }
 
 void CrossyLevelManager::OnHintIns() {
-  if (board_->LevelFinished) return;
+  if (board_->IsFinished()) return;
   SoomlaAccess::RefreshUserProfile();
   if (CurrentProfile().Wallet.Coin < HintPrice) {
     return LevelManager::OnCoinNotEnough(/*is_online=*/false);
@@ -253,8 +239,8 @@ void CrossyLevelManager::OnHintIns() {
   // The coins, the letter they bought and its log are saved together.
   const StorageManager::Transaction together;
   SoomlaAccess::SetCoin(HintPrice, /*update_label=*/true, /*add=*/false);
-  board_->SolveHintTile(board_->Tiles[CacheHintWordId][CacheHintWordDepth],
-                        board_->LabelAnswerWords[CacheHintWordId].mid(CacheHintWordDepth, 1));
+  board_->SolveHintTile(board_->Rows()[CacheHintWordId][CacheHintWordDepth],
+                        board_->Words().Label(CacheHintWordId).mid(CacheHintWordDepth, 1));
   SaveHintLog(CacheHintWordId, CacheHintWordDepth, Game().HintLog.Log);
   Increment(Game().HintCountLog);
   SaveCrossy();
@@ -265,9 +251,9 @@ void CrossyLevelManager::OnHintIns() {
 
 bool CrossyLevelManager::FindAnHintWord(const std::vector<int>& found_words_log,
                                         const std::vector<DCHintWordLogClass>& hint_log) {
-  const std::vector<TileRow>& rows = board_->Tiles;
+  const std::vector<TileRow>& rows = board_->Rows();
   const std::optional<CrossyHint> hint = FindCrossyHint(
-      board_->CurDesign.Words, found_words_log, hint_log, [&](int id) -> std::optional<int> {
+      board_->Words().Design().Words, found_words_log, hint_log, [&](int id) -> std::optional<int> {
         if (id >= std::ssize(rows)) return std::nullopt;
         for (int letter = 0; letter < std::ssize(rows[id]); ++letter) {
           // A found word's tile waits for its letter to be shown, but it is no secret.

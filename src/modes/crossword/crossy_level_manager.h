@@ -12,6 +12,9 @@ namespace korvel {
 class CrossyBoardView;
 struct CrossyProfileClass;
 
+// A crossword design as the board plays it: its answers and extra words as the wheel forms them.
+WordBoard CrosswordWords(const CrossyLevelDataModel& design);
+
 // The crossword's board: the downloaded design played on the word board as a mode of it, with its
 // grid of crossing words, its extra words, its hints and the end of the level.
 class CrossyLevelManager : public Unique<CrossyLevelManager>, public BoardMode {
@@ -58,7 +61,6 @@ class CrossyLevelManager : public Unique<CrossyLevelManager>, public BoardMode {
   void OnCreate() override;
   void OnCrossyExWordFound(bool is_duplicate);
 
-  void PrepareLevelDb(CrossyLevelDataModel& design);
   void PrepareUI(const CrossyLevelDataModel& design);
   void AddCrossyEvents();
   void LoadLog();

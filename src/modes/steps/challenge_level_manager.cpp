@@ -46,37 +46,36 @@ void ChallengeLevelManager::Start(LevelManager& board) {
   view.DCsection->setVisible(IsDC);
   if (IsDC) ShowPoints();
 
-  board.ExtraWordBtn->SetActive(false);
   Subscribe(board);
 
   DcIsActive = true;
-  PrepareLevelDb();
-  board.CreateMainChars();
-  board.LockBoard(false);
-  board.CreatedWordLabel->SetText({});
+  board.SetLevel(StepWords(CurStepInfo.Data, CurStepInfo.BaseWordLength));
 
   const std::vector<QString>& words = CurStepInfo.Data.Words;
   view.StartingHelp->Show(LongestWordLength(words), CurStepInfo.BaseWordLength, CurManager->Points);
-  board.AnimationAnduiHandler->SetErrorMessage(
-      Format(LanguageManager::GetText(Texts::DC_MakeWord), CurStepInfo.BaseWordLength,
-             LongestWordLength(words)),
-      kMakeWordFontSize);
+  board.SetToast(Format(LanguageManager::GetText(Texts::DC_MakeWord), CurStepInfo.BaseWordLength,
+                        LongestWordLength(words)),
+                 kMakeWordFontSize);
   // What the saved log holds that this step cannot have is left out.
   CurDay() = RestorableStepLog(CurDay(), words);
   LoadLog();
-  board.SetActiveNativeBannerHolder(IsDC);
 }
 
 BoardLook ChallengeLevelManager::Look() const {
-  return {.background = background_, .main_art = false, .hint_button = IsDC};
+  return {.background = background_,
+          .plate = BoardLook::OtherPlate(),
+          .table = BoardLook::OtherTable(),
+          .hint_button = IsDC,
+          .native_banner = IsDC};
 }
+
+void ChallengeLevelManager::OnAnswerFound(LevelManager&, int) { UpdatePattern(); }
 
 // The order matters: the judge raises the board's events, which the others answer.
 void ChallengeLevelManager::Subscribe(LevelManager& board) {
-  board.OnCreatingWordFinish.Add(this, &ChallengeLevelManager::OnCreatingWordFinish);
   board.OnWordFound.Add(this, &ChallengeLevelManager::OnWordFound);
   board.OnWordNotFound.Add(this, &ChallengeLevelManager::OnWordNotFound);
-  OnDcMinLength.Add(board.AnimationAnduiHandler->DuplicatedWordError, &Toast::Show);
+  OnDcMinLength.Add(&board, &LevelManager::ShowToast);
   if (!IsDC) return;
   board.OnHint.Add(this, &ChallengeLevelManager::OnHintIns);
   OnCheckFinishStep.Add(this, &ChallengeLevelManager::CheckFinishStep);
@@ -84,14 +83,12 @@ void ChallengeLevelManager::Subscribe(LevelManager& board) {
 
 void ChallengeLevelManager::Unsubscribe(LevelManager& board) {
   DcIsActive = false;
-  board.OnCreatingWordFinish.Remove(this, &ChallengeLevelManager::OnCreatingWordFinish);
   board.OnWordFound.Remove(this, &ChallengeLevelManager::OnWordFound);
   board.OnWordNotFound.Remove(this, &ChallengeLevelManager::OnWordNotFound);
   board.OnHint.Remove(this, &ChallengeLevelManager::OnHintIns);
-  OnDcMinLength.RemoveAll(board.AnimationAnduiHandler->DuplicatedWordError);
+  OnDcMinLength.RemoveAll(&board);
   OnCheckFinishStep.Remove(this, &ChallengeLevelManager::CheckFinishStep);
   ClearStep();
-  board.SetActiveNativeBannerHolder(false);
   if (view_) view_->SetActive(false);
 }
 
@@ -103,69 +100,39 @@ void ChallengeLevelManager::Leave() {
   if (CurManager) CurManager->LeaveStep();
 }
 
-void ChallengeLevelManager::PrepareLevelDb() {
-  LevelManager& board = Board();
-  const ChallangeModel& step = CurStepInfo.Data;
-  board.LabelAnswerWords = step.Words;
+WordBoard StepWords(const ChallangeModel& step, int shortest) {
   DesignClass design{.MainWord = WordCharReplacer(step.MainWord),
                      .FirstShuffle = WordCharReplacer(step.FirstShuffle),
                      .PlayVoice = step.PlayVoice};
   for (const QString& word : step.Words) design.Words.push_back(WordCharReplacer(word));
-  board.CurDesign = std::move(design);
+  return WordBoard(std::move(design), step.Words, {.shortest = shortest});
 }
 
+// The rows show the answers found and those a hint has begun.
 void ChallengeLevelManager::UpdatePattern() {
   LevelManager& board = Board();
-  std::vector<QString> shown = board.FoundWords;
+  std::vector<QString> shown = board.Words().FoundAnswers();
   for (const int id : HintedWordsIds) {
-    const QString& word = board.CurDesign.Words[id];
+    const QString& word = board.Words().Answer(id);
     if (std::ranges::count(shown, word) == 0) shown.push_back(word);
   }
   CurColCount = GetColCount(static_cast<int>(shown.size()));
-  board.PatternDraw->CreatePattern(CurColCount, SortByCol(shown, CurColCount));
+  board.LayOutRows(CurColCount, SortByCol(shown, CurColCount));
 }
 
-TileRow* ChallengeLevelManager::RowOf(const QString& design_word) {
-  std::vector<DCsolvedTileClass>& rows = Board().PatternDraw->ActiveWords;
-  const auto row = std::ranges::find(rows, design_word, &DCsolvedTileClass::Word);
-  return row == rows.end() ? nullptr : &row->Tiles;
-}
-
-void ChallengeLevelManager::OnCreatingWordFinish() {
-  LevelManager& board = Board();
-  // A word, its points and the step's end it brings are saved together.
-  const StorageManager::Transaction together;
-  const std::vector<QString>& words = board.CurDesign.Words;
-  const auto answer = std::ranges::find(words, board.Word);
-  if (answer != words.end()) {
-    const int word_id = static_cast<int>(answer - words.begin());
-    const bool is_duplicate = std::ranges::count(board.FoundWords, board.Word) > 0;
-    if (!is_duplicate) {
-      board.FoundWords.push_back(board.Word);
-      UpdatePattern();
-    }
-    const TileRow* row = RowOf(board.Word);
-    board.OnWordFound.Raise(word_id, row ? *row : TileRow(), is_duplicate);
-  } else {
-    board.OnWordNotFound.Raise();
-  }
-  board.SelectedMainCharsObj.clear();
-}
-
-void ChallengeLevelManager::OnWordFound(int word_id, const TileRow& tiles, bool is_duplicate) {
+// The board has filled the word's tiles.
+void ChallengeLevelManager::OnWordFound(int word_id, const TileRow&, bool is_duplicate) {
   if (is_duplicate) return;
-  LevelManager& board = Board();
+  const LevelManager& board = Board();
   CurDay().Log.push_back(word_id);
   SaveLog();
-  AddPoint(static_cast<int>(board.Word.size()));
-  AddNewWordToTile(board.LabelAnswerWords[word_id], tiles);
+  AddPoint(static_cast<int>(board.Words().Answer(word_id).size()));
   OnCheckFinishStep.Raise();
-  if (board.FoundWords.size() == 1) View()->StartingHelp->Hide();
+  if (board.Words().FoundCount() == 1) View()->StartingHelp->Hide();
 }
 
 void ChallengeLevelManager::OnWordNotFound() {
-  const qsizetype length = Board().Word.size();
-  if (length != 1 && length < CurStepInfo.BaseWordLength) OnDcMinLength.Raise();
+  if (Board().LastResult().outcome == WordOutcome::TooShort) OnDcMinLength.Raise();
 }
 
 void ChallengeLevelManager::AddPoint(int word_length) {
@@ -175,14 +142,6 @@ void ChallengeLevelManager::AddPoint(int word_length) {
 
 void ChallengeLevelManager::ShowPoints() {
   View()->ShowPoints(CurPoint.GetValue(), CurStepInfo.PointStep);
-}
-
-void ChallengeLevelManager::AddNewWordToTile(const QString& word, const TileRow& tiles) {
-  LevelManager& board = Board();
-  for (qsizetype i = 0; i < word.size() && i < std::ssize(tiles); ++i) {
-    tiles[i]->WordImg->SetSprite(board.WordSpriteDictionary[word[i]]);
-    tiles[i]->Fill = true;
-  }
 }
 
 void ChallengeLevelManager::CheckFinishStep() {
@@ -205,7 +164,7 @@ void ChallengeLevelManager::OnStepFinish() {
 }
 
 void ChallengeLevelManager::OnHintIns() {
-  if (Board().LevelFinished) return;
+  if (Board().IsFinished()) return;
   // Nothing left to show costs nothing, and asks for no coins either.
   if (!FindAnHintWord(CurDay().Log, CurDay().HintLog.Log)) return;
   SoomlaAccess::RefreshUserProfile();
@@ -217,11 +176,11 @@ void ChallengeLevelManager::OnHintIns() {
   // The coins and the letter they bought are saved together.
   const StorageManager::Transaction together;
   SoomlaAccess::SetCoin(PlateName, /*update_label=*/true, /*add=*/false);
-  const QString& word = board.CurDesign.Words[CacheHintWordId];
-  if (!RowOf(word)) AddHintWordToPattern(word, CacheHintWordId, /*update_ui=*/true);
-  if (const TileRow* row = RowOf(word); row && CacheHintWordDepth < std::ssize(*row)) {
+  const QString& word = board.Words().Answer(CacheHintWordId);
+  if (!board.RowOfAnswer(word)) AddHintWordToPattern(word, CacheHintWordId, /*update_ui=*/true);
+  if (const TileRow* row = board.RowOfAnswer(word); row && CacheHintWordDepth < std::ssize(*row)) {
     board.SolveHintTile((*row)[CacheHintWordDepth],
-                        board.LabelAnswerWords[CacheHintWordId].mid(CacheHintWordDepth, 1));
+                        board.Words().Label(CacheHintWordId).mid(CacheHintWordDepth, 1));
   }
   SaveHintLog(CurDay().HintLog.Log, save_log_, /*save_word=*/false);
   OnHintSuccess.Raise();
@@ -233,7 +192,7 @@ bool ChallengeLevelManager::FindAnHintWord(const std::vector<int>& found_word_lo
                                            const std::vector<DCHintWordLogClass>& hint_log,
                                            const std::vector<QString>* previous_words) {
   const std::optional<HintChoice> choice =
-      FindHintWord(Board().CurDesign.Words, found_word_log, hint_log, previous_words);
+      FindHintWord(Board().Words().Design().Words, found_word_log, hint_log, previous_words);
   if (!choice) return false;
   CacheHintWordId = choice->word_id;
   CacheHintWordDepth = choice->depth;
@@ -245,8 +204,8 @@ void ChallengeLevelManager::AddHintWordToPattern(const QString& hint_word, int h
   if (std::ranges::count(HintedWordsIds, hint_word_id) == 0) HintedWordsIds.push_back(hint_word_id);
   UpdatePattern();
   if (!update_ui) return;
-  if (const TileRow* row = RowOf(hint_word)) {
-    IngameAnimationAndUiController::SetWordTilesState(*row, TileState::PopUp);
+  if (const TileRow* row = Board().RowOfAnswer(hint_word)) {
+    LevelManager::SetTilesState(*row, TileState::PopUp);
   }
 }
 
@@ -258,18 +217,17 @@ void ChallengeLevelManager::SaveHintLog(std::vector<DCHintWordLogClass>& hint_lo
   if (hinted != hint_log.end()) {
     hinted->Depth = CacheHintWordDepth;
   } else {
-    const std::vector<QString>& words = Board().CurDesign.Words;
-    const bool known = CacheHintWordId >= 0 && CacheHintWordId < std::ssize(words);
+    const WordBoard& words = Board().Words();
     hint_log.push_back({.WordId = CacheHintWordId,
                         .Depth = CacheHintWordDepth,
-                        .Word = save_word && known ? words[CacheHintWordId] : QString()});
+                        .Word = save_word ? words.Answer(CacheHintWordId) : QString()});
   }
   if (save) save();
 }
 
 void ChallengeLevelManager::LoadLog() {
   const DCCurDayLogClass& day = CurDay();
-  for (const int id : day.Log) AddPoint(static_cast<int>(Board().CurDesign.Words[id].size()));
+  for (const int id : day.Log) AddPoint(static_cast<int>(Board().Words().Answer(id).size()));
   RestoreWords(day.Log, day.HintLog.Log);
 }
 
@@ -278,23 +236,19 @@ void ChallengeLevelManager::RestoreWords(const std::vector<int>& found_word_log,
   if (found_word_log.empty() && hint_log.empty()) return;
   LevelManager& board = Board();
   HideLegend();
-  for (const int id : found_word_log) board.FoundWords.push_back(board.CurDesign.Words[id]);
+  for (const int id : found_word_log) board.MarkFound(id);
   UpdatePattern();
   for (const int id : found_word_log) {
-    if (const TileRow* row = RowOf(board.CurDesign.Words[id])) {
-      AddNewWordToTile(board.LabelAnswerWords[id], *row);
+    if (const TileRow* row = board.RowOfAnswer(board.Words().Answer(id))) {
+      board.FillRow(*row, board.Words().Label(id));
     }
   }
   for (const DCHintWordLogClass& hint : hint_log) {
-    const QString& word = board.CurDesign.Words[hint.WordId];
-    if (std::ranges::count(board.FoundWords, word) > 0) continue;
+    const QString& word = board.Words().Answer(hint.WordId);
+    if (board.Words().IsFoundAnswer(word)) continue;
     AddHintWordToPattern(word, hint.WordId, /*update_ui=*/false);
-    const TileRow* row = RowOf(word);
-    if (!row) continue;
-    for (int letter = 0; letter <= hint.Depth && letter < std::ssize(*row); ++letter) {
-      Tile* tile = (*row)[letter];
-      tile->WordImg->SetSprite(board.WordSpriteDictionary[word[letter]]);
-      tile->ShowLetter();
+    if (const TileRow* row = board.RowOfAnswer(word)) {
+      board.ShowLetters(*row, board.Words().Label(hint.WordId), hint.Depth + 1);
     }
   }
 }

@@ -11,6 +11,10 @@ namespace korvel {
 
 class StepBoardView;
 
+// A step as the board plays it: its answers as the wheel forms them, shown as the server sends
+// them, and words of two letters or more under `shortest` too short.
+WordBoard StepWords(const ChallangeModel& step, int shortest);
+
 // The step board: the word board as a scored step. Every answer scores by its length, the answer
 // pattern shows only the words found and those a hint has begun, and hints cost coins. The daily
 // challenge ends a step when its points reach the step's threshold; the campaign and the online
@@ -30,12 +34,11 @@ class ChallengeLevelManager : public Unique<ChallengeLevelManager>, public Board
 
   void Start(LevelManager& board) override;
   BoardLook Look() const override;
+  void OnAnswerFound(LevelManager& board, int word_id) override;
   bool OnBackPressed() override;
   void Leave() override;
   void Unsubscribe(LevelManager& board) override;
 
-  // The judge: a handler of the board's OnCreatingWordFinish during a step.
-  void OnCreatingWordFinish();
   void OnWordFound(int word_id, const TileRow& tiles, bool is_duplicate);
   void OnWordNotFound();
   // The paid letter hint.
@@ -48,7 +51,6 @@ class ChallengeLevelManager : public Unique<ChallengeLevelManager>, public Board
   void AddHintWordToPattern(const QString& hint_word, int hint_word_id, bool update_ui);
   void SaveHintLog(std::vector<DCHintWordLogClass>& hint_log, const std::function<void()>& save,
                    bool save_word);
-  void AddNewWordToTile(const QString& word, const TileRow& tiles);
   // Puts found words and hinted letters back on the board: the pattern with their rows, the found
   // words' letters and the hinted ones. Both logs must hold only indices of the design's words.
   void RestoreWords(const std::vector<int>& found_word_log,
@@ -56,6 +58,8 @@ class ChallengeLevelManager : public Unique<ChallengeLevelManager>, public Board
   // The scoring legend over the empty answer frame, for a mode that borrows this board's judge
   // without playing a step. ClearStep hides it.
   void ShowLegend(int max_length, int base_length, const PointsTable& points);
+  // Lays out the rows of the answers found and hinted.
+  void UpdatePattern();
   void HideLegend();
   void AddPoint(int word_length);
   void CheckFinishStep();
@@ -84,9 +88,6 @@ class ChallengeLevelManager : public Unique<ChallengeLevelManager>, public Board
     if (save_log_) save_log_();
   }
   void Subscribe(LevelManager& board);
-  void PrepareLevelDb();
-  void UpdatePattern();
-  TileRow* RowOf(const QString& design_word);
   void LoadLog();
   void ShowPoints();
   void OnStepFinish();

@@ -35,12 +35,6 @@ constexpr int kSureToEndFontSize = 35;
 ChallengeLevelManager& Steps() { return *ChallengeLevelManager::Instance; }
 OnlineLogClass& Log() { return CurrentProfile().Part<OnlineLogClass>(); }
 
-const TileRow* RowOf(const QString& design_word) {
-  const std::vector<DCsolvedTileClass>& rows = Board().PatternDraw->ActiveWords;
-  const auto row = std::ranges::find(rows, design_word, &DCsolvedTileClass::Word);
-  return row == rows.end() ? nullptr : &row->Tiles;
-}
-
 void HintEvent(const QStringList& outcome) {
   AnalyticsManager::NewDesignEvent(AnalyticsSegments::Online, QStringList{"Hint"} + outcome);
 }
@@ -48,6 +42,20 @@ void HintEvent(const QStringList& outcome) {
 }  // namespace
 
 OnlineRoundView* OnlineLevelManagerNew::View() const { return view_; }
+
+WordBoard RoundWords(const RoundSetup& round) {
+  const MatchInfo::CurrentRoundGameplay& gameplay = round.gameplay;
+  DesignClass design{.MainWord = WordCharReplacer(gameplay.main_word),
+                     .FirstShuffle = WordCharReplacer(gameplay.first_shuffle),
+                     .PlayVoice = gameplay.play_voice};
+  for (const QString& word : gameplay.words) design.Words.push_back(WordCharReplacer(word));
+  WordRules rules{.shortest = round.min_word_length};
+  for (const QString& word : round.previous_words) {
+    rules.found_earlier.push_back(WordCharReplacer(word));
+  }
+  std::vector<QString> labels = design.Words;
+  return WordBoard(std::move(design), std::move(labels), std::move(rules));
+}
 
 bool OnlineLevelManagerNew::PrepareRound(const MatchInfo& match) { return StartRound(match); }
 
@@ -79,48 +87,38 @@ void OnlineLevelManagerNew::Start(LevelManager& board) {
   view_->SetActive(true);
   Steps().ClearStep();
   Steps().ShowLegend(round_.max_word_length, round_.min_word_length, round_.points);
-  board.ExtraWordBtn->SetActive(false);
-  board.SetActiveNativeBannerHolder(true);
 
   Subscribe(board);
-  CreateLevel(board);
+  board.SetLevel(RoundWords(round_));
   LoadRoundLog();
   UpdateHintUI();
   UpdatePointUI();
   StartClock(round_.round_time);
   ShowRoundNumberMessage(round_.round_id);
-  board.LineDrawerObj->DisableLine();
+  board.DisableLine();
   CheckFinishRound();  // A record kept of this round may hold every word already.
 }
 
 BoardLook OnlineLevelManagerNew::Look() const {
   const QString background =
       view_ && !view_->Background.isEmpty() ? view_->Background : kDefaultBackground;
-  return {.background = background, .main_art = false, .hint_button = false};
+  return {.background = background,
+          .plate = BoardLook::OtherPlate(),
+          .table = BoardLook::OtherTable(),
+          .hint_button = false,
+          .native_banner = true};
 }
+
+void OnlineLevelManagerNew::OnAnswerFound(LevelManager&, int) { Steps().UpdatePattern(); }
 
 // The order matters: the view answers the judge's events before the round does.
 void OnlineLevelManagerNew::Subscribe(LevelManager& board) {
-  board.OnCreatingWordFinish.Add(this, &OnlineLevelManagerNew::OnCreatingWordFinish);
   board.OnWordFound.Add(this, &OnlineLevelManagerNew::OnWordFound);
   board.OnWordNotFound.Add(this, &OnlineLevelManagerNew::OnWordNotFound);
-  Steps().OnDcMinLength.Add(board.AnimationAnduiHandler->DuplicatedWordError, &Toast::Show);
+  Steps().OnDcMinLength.Add(&board, &LevelManager::ShowToast);
 }
 
 void OnlineLevelManagerNew::Unsubscribe(LevelManager& board) { ClearRound(board); }
-
-void OnlineLevelManagerNew::CreateLevel(LevelManager& board) {
-  const MatchInfo::CurrentRoundGameplay& gameplay = round_.gameplay;
-  DesignClass design{.MainWord = WordCharReplacer(gameplay.main_word),
-                     .FirstShuffle = WordCharReplacer(gameplay.first_shuffle),
-                     .PlayVoice = gameplay.play_voice};
-  for (const QString& word : gameplay.words) design.Words.push_back(WordCharReplacer(word));
-  board.LabelAnswerWords = design.Words;
-  board.CurDesign = std::move(design);
-  board.CreateMainChars();
-  board.LockBoard(false);
-  board.CreatedWordLabel->SetText({});
-}
 
 // The record of this round, kept or new, and on the board what a kept one holds.
 void OnlineLevelManagerNew::LoadRoundLog() {
@@ -130,7 +128,7 @@ void OnlineLevelManagerNew::LoadRoundLog() {
   SaveRoundLog();
   const DCCurDayLogClass shown =
       RestorableStepLog({.HintLog = {.Log = round_log_.hint_log}, .Log = round_log_.word_ids},
-                        Board().CurDesign.Words);
+                        Board().Words().Design().Words);
   Steps().RestoreWords(shown.Log, shown.HintLog.Log);
 }
 
@@ -169,35 +167,16 @@ void OnlineLevelManagerNew::ShowRoundNumberMessage(int round_id) {
               .on_close = Weak(this, [this] { OnCloseStartMessage.Raise(); })});
 }
 
-bool OnlineLevelManagerNew::IsEarlierWord(const QString& word) const {
-  return std::ranges::any_of(round_.previous_words, [&](const QString& previous) {
-    return WordCharReplacer(previous) == word;
-  });
-}
-
-void OnlineLevelManagerNew::OnCreatingWordFinish() {
-  LevelManager& board = Board();
-  if (RoundEnded) {
-    board.SelectedMainCharsObj.clear();
-  } else if (IsEarlierWord(board.Word)) {
-    board.OnWordFound.Raise(-1, TileRow(), /*is_duplicate=*/true);
-    board.SelectedMainCharsObj.clear();
-  } else {
-    Steps().OnCreatingWordFinish();
-  }
-}
-
-void OnlineLevelManagerNew::OnWordFound(int word_id, const TileRow& tiles, bool is_duplicate) {
+// The board has filled the word's tiles.
+void OnlineLevelManagerNew::OnWordFound(int word_id, const TileRow&, bool is_duplicate) {
   LevelManager& board = Board();
   if (is_duplicate) {
-    board.AnimationAnduiHandler->SetErrorMessage(LanguageManager::GetText(Texts::WordAlreadyFound),
-                                                 kToastFontSize);
-    board.AnimationAnduiHandler->OnExtraWordDuplicate();
+    board.SetToast(LanguageManager::GetText(Texts::WordAlreadyFound), kToastFontSize);
+    board.ShowWordFoundBefore();
     return;
   }
   if (word_id < 0 || word_id >= std::ssize(round_.gameplay.words)) return;
-  if (board.FoundWords.size() == 1) Steps().HideLegend();
-  Steps().AddNewWordToTile(board.LabelAnswerWords[word_id], tiles);
+  if (board.Words().FoundCount() == 1) Steps().HideLegend();
   SaveFoundWordLog(word_id, round_.gameplay.words[word_id]);
   CheckFinishRound();
   UpdatePointUI();
@@ -215,12 +194,10 @@ void OnlineLevelManagerNew::CheckFinishRound() {
 }
 
 void OnlineLevelManagerNew::OnWordNotFound() {
-  const qsizetype length = Board().Word.size();
-  if (length == 1 || length >= round_.min_word_length) return;
-  Board().AnimationAnduiHandler->SetErrorMessage(
-      Format(LanguageManager::GetText(Texts::DC_MakeWord), round_.min_word_length,
-             round_.max_word_length),
-      kMakeWordFontSize);
+  if (Board().LastResult().outcome != WordOutcome::TooShort) return;
+  Board().SetToast(Format(LanguageManager::GetText(Texts::DC_MakeWord), round_.min_word_length,
+                          round_.max_word_length),
+                   kMakeWordFontSize);
   Steps().OnDcMinLength.Raise();
 }
 
@@ -251,10 +228,10 @@ void OnlineLevelManagerNew::OnHintClick() {
   LevelManager& board = Board();
   const int word_id = steps.CacheHintWordId;
   const int depth = steps.CacheHintWordDepth;
-  const QString& word = board.CurDesign.Words[word_id];
-  if (!RowOf(word)) steps.AddHintWordToPattern(word, word_id, /*update_ui=*/true);
-  if (const TileRow* row = RowOf(word); row && depth < std::ssize(*row)) {
-    board.SolveHintTile((*row)[depth], board.LabelAnswerWords[word_id].mid(depth, 1));
+  const QString& word = board.Words().Answer(word_id);
+  if (!board.RowOfAnswer(word)) steps.AddHintWordToPattern(word, word_id, /*update_ui=*/true);
+  if (const TileRow* row = board.RowOfAnswer(word); row && depth < std::ssize(*row)) {
+    board.SolveHintTile((*row)[depth], board.Words().Label(word_id).mid(depth, 1));
   }
 
   // The hint, the room's count of hints and the phone's are saved together.
@@ -350,7 +327,7 @@ void OnlineLevelManagerNew::UpdateHintUI() {
 
 void OnlineLevelManagerNew::LockUI(bool is_lock) {
   if (view_) view_->HintButton->SetInteractable(!is_lock);
-  Board().AnimationAnduiHandler->ShuffleBtn->SetInteractable(!is_lock);
+  Board().SetShuffleInteractable(!is_lock);
   TopBarHandler::Instance->DisableTopBar(is_lock);
 }
 
@@ -369,10 +346,9 @@ void OnlineLevelManagerNew::ClearRound(LevelManager& board) {
   RoomId.clear();
   RoundEnded = false;
   Running = false;
-  board.OnCreatingWordFinish.Remove(this, &OnlineLevelManagerNew::OnCreatingWordFinish);
   board.OnWordFound.Remove(this, &OnlineLevelManagerNew::OnWordFound);
   board.OnWordNotFound.Remove(this, &OnlineLevelManagerNew::OnWordNotFound);
-  Steps().OnDcMinLength.Remove(board.AnimationAnduiHandler->DuplicatedWordError, &Toast::Show);
+  Steps().OnDcMinLength.Remove(&board, &LevelManager::ShowToast);
   Steps().ClearStep();
   LockUI(false);
   if (view_) {
@@ -381,7 +357,6 @@ void OnlineLevelManagerNew::ClearRound(LevelManager& board) {
     StopTweenUIClockTimer();
     view_->SetActive(false);
   }
-  board.SetActiveNativeBannerHolder(false);
 }
 
 }  // namespace korvel

@@ -10,6 +10,10 @@ namespace korvel {
 
 class OnlineRoundView;
 
+// A round as the board plays it: its answers as the wheel forms them, the earlier rounds' words
+// counted as found before, and words under the round's shortest too short.
+WordBoard RoundWords(const RoundSetup& round);
+
 // One round of an online match, played on the word board under the round's clock. It borrows the
 // step board's judge, hint search, tile filling and legend without playing a step. A word found
 // or a hint taken goes into the round's record in the online log at once; the end sends that
@@ -35,12 +39,12 @@ class OnlineLevelManagerNew : public Unique<OnlineLevelManagerNew>, public Board
 
   void Start(LevelManager& board) override;
   BoardLook Look() const override;
+  void OnAnswerFound(LevelManager& board, int word_id) override;
   bool OnBackPressed() override;
   void Leave() override;
   void Unsubscribe(LevelManager& board) override;
 
   // The board's handlers while a round runs.
-  void OnCreatingWordFinish();
   void OnWordFound(int word_id, const TileRow& tiles, bool is_duplicate);
   void OnWordNotFound();
   void OnHintClick();
@@ -63,7 +67,6 @@ class OnlineLevelManagerNew : public Unique<OnlineLevelManagerNew>, public Board
 
  private:
   void Subscribe(LevelManager& board);
-  void CreateLevel(LevelManager& board);
   void LoadRoundLog();
   void ShowRoundNumberMessage(int round_id);
   void SaveFoundWordLog(int word_id, const QString& word);
@@ -78,7 +81,6 @@ class OnlineLevelManagerNew : public Unique<OnlineLevelManagerNew>, public Board
   void StopTweenUIClockTimer();
   void OnEndRound(EndRoundMode mode);
   void ClearRound(LevelManager& board);
-  bool IsEarlierWord(const QString& word) const;
   int HintPrice() const;
 
   RoundSetup round_;

@@ -34,7 +34,7 @@ TEST_F(ExtraWordsTest, CountFromTheirFirstLevelOn) {
   for (const auto& [season, level, active] : cases) {
     SCOPED_TRACE(testing::Message() << season << '/' << level);
     StartWithJar(0, 0, season, level);
-    const QString word = Board().CurDesign.MainWord.left(1);
+    const QString word = Board().Words().Design().MainWord.left(1);
     GameManager::Instance->SelectedSeasonDb.ExtraWords = {word};
     Me().Form(word);
     EXPECT_EQ(CanTap("ExtraWordBtnClick"), active);

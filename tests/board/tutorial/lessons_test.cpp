@@ -41,7 +41,7 @@ class LessonsTest : public PlayerTest {
   }
 
   void ExpectHandOn(int letter) {
-    const QPointF place = WorldPosition(Board().AllMainCharsObj[letter]);
+    const QPointF place = WorldPosition(Board().Letters()[letter]);
     EXPECT_TRUE(Learn().HandDrawer->IsActive());
     EXPECT_LT((WorldPosition(Learn().HandDrawer) - place).manhattanLength(), 0.1) << letter;
   }

@@ -2,6 +2,7 @@
 
 #include "board/level/design_rules.h"
 #include "board/level/level_manager.h"
+#include "board/tiles/pattern_drawer.h"
 #include "core/chrome/loading_panel.h"
 #include "core/profile/storage_manager.h"
 #include "core/text/fa.h"

@@ -68,10 +68,10 @@ class CrosswordTest : public GameTest {
 
   // The words of the grid, with each letter that shows and a dot for each that does not.
   static std::vector<QString> ShownRows() {
-    std::vector<QString> rows = Board().LabelAnswerWords;
+    std::vector<QString> rows = Board().Words().Labels();
     for (std::size_t row = 0; row < rows.size(); ++row) {
       for (qsizetype i = 0; i < rows[row].size(); ++i) {
-        if (!Board().Tiles[row][i]->WordImg->isVisible()) rows[row][i] = '.';
+        if (!Board().Rows()[row][i]->WordImg->isVisible()) rows[row][i] = '.';
       }
     }
     return rows;
