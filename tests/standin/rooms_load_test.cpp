@@ -140,9 +140,11 @@ TEST_F(StandInRoomsLoad, TwoHundredPlayersPlayAHundredMatchesAtOnce) {
   const int memory_before = StatusOf("VmRSS");
   std::vector<Clock::duration> answer_times;
   std::vector<Seat> seats;
+  std::vector<Json> accounts;
+  for (int i = 0; i < kPlayers; ++i) accounts.push_back(NewPlayer("device " + std::to_string(i)));
+  // Each says hello soon after it connects, as the service asks.
   for (int i = 0; i < kPlayers; ++i) {
-    const Json info = NewPlayer("device " + std::to_string(i));
-    seats.push_back({RoomPlayer{info["_id"], info["token"], Connection()},
+    seats.push_back({RoomPlayer{accounts[i]["_id"], accounts[i]["token"], Connection()},
                      std::mt19937(static_cast<unsigned>(i))});
     seats.back().answer_times = &answer_times;
   }

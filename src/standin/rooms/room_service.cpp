@@ -445,7 +445,10 @@ void RoomService::Raise(Session& session, const Json& message) {
     case kHint: {
       MatchPlayer& player = *PlayerOf(room->match, session.user);
       player.hints.resize(rules::kRounds.size());
-      ++player.hints.at(room->match.current_round_id);
+      int& taken = player.hints.at(room->match.current_round_id);
+      // No more than the round allows are noted, so that a flood of them costs no writes.
+      if (taken >= rules::kRounds.at(room->match.current_round_id).hint_limit) return;
+      ++taken;
       return Save(*room);
     }
     case kMatchAgain:
