@@ -3,7 +3,10 @@
 // sizes of the attacks that cost the most are KORVEL_HOSTILE_ROOMS (rooms waiting while a heavy
 // filter searches them) and KORVEL_HOSTILE_FRAMES (unfinished messages of 1 MB).
 
+#include <sanitizer/allocator_interface.h>
+
 #include <fstream>
+#include <iostream>
 
 #include "standin/rooms/websocket_server.h"
 #include "standin/rooms_fixture.h"
@@ -21,13 +24,24 @@ constexpr auto kUsualAnswer = 2s;
 constexpr int kDeep = 50'000;
 constexpr int kSilentConnections = 20;
 
-int ResidentMegabytes() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVEL_COUNTS_LIVE_HEAP
+#endif
+#endif
+
+#ifdef KORVEL_COUNTS_LIVE_HEAP
+// Under the address sanitizer, freed memory waits in quarantine: the live heap is what counts.
+int MemoryMegabytes() { return static_cast<int>(__sanitizer_get_current_allocated_bytes() >> 20); }
+#else
+int MemoryMegabytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmRSS:")) return std::stoi(line.substr(6)) / 1024;
   }
   return 0;
 }
+#endif
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
@@ -200,7 +214,7 @@ TEST_F(HostileClientsTest, EveryAttackIsRefusedOrBoundedWhileTheMatchPlaysOn) {
        [&] {
          const int count = FromEnvironment("KORVEL_HOSTILE_FRAMES", 400);
          const std::string almost(1000 << 10, 'a');
-         const int before = ResidentMegabytes();
+         const int before = MemoryMegabytes();
          std::vector<RoomTestClient> clients;
          for (int i = 0; i < count; ++i) {
            clients.push_back(Connection());
@@ -210,9 +224,11 @@ TEST_F(HostileClientsTest, EveryAttackIsRefusedOrBoundedWhileTheMatchPlaysOn) {
              frame += static_cast<char>(std::uint64_t{1 << 20} >> shift);
            }
            frame += std::string("\x12\x34\x56\x78", 4);
-           clients.back().SendRaw(frame + almost);
+           clients.back().SendRaw(frame);
+           clients.back().SendRaw(almost);
          }
-         const int grown = ResidentMegabytes() - before;
+         const int grown = MemoryMegabytes() - before;
+         std::cout << count << " unfinished messages of 1 MB: " << grown << " MB more\n";
          EXPECT_LT(grown, 128) << "megabytes";
          int refused = 0;
          for (RoomTestClient& client : clients) {
