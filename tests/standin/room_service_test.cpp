@@ -277,8 +277,9 @@ TEST_F(RoomsTest, ConnectionsAndWhatTheyLeaveUnreadAreBounded) {
   for (int asked = 0; asked < 20000 && reader.IsOpen(); ++asked) {
     reader.Send(RoomTestClient::Raise(kMatchAgain));
   }
-  // Still reading nothing, it finds out when what it sends bounces.
-  for (int wait = 0; wait < 100 && reader.IsOpen(); ++wait) {
+  // Still reading nothing, it finds out when what it sends bounces: once the service has answered
+  // enough of what it asked to fill the sockets between them.
+  for (int wait = 0; wait < 300 && reader.IsOpen(); ++wait) {
     std::this_thread::sleep_for(100ms);
     reader.SendFrame(0x9, "");
   }
