@@ -41,7 +41,8 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
                                 .sheet_template = "AdSheet"});
   const QString& data_dir = Runtime::Get().DataDir();
   platform.billing = std::make_unique<DesktopBilling>(
-      "PaymentSheet", data_dir.isEmpty() ? QString() : data_dir + "/billing.db");
+      "PaymentSheet", data_dir.isEmpty() ? QString() : data_dir + "/billing.db",
+      settings.StoreSigningKey);
 }
 
 }  // namespace
@@ -73,6 +74,7 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
       .cipher_salt = settings.SaltK.toStdString(),
       .cipher_iv = settings.VIK.toStdString(),
       .ad_network_key = settings.AdNetworkKey.toStdString(),
+      .store_signing_key = settings.StoreSigningKey.toStdString(),
       .house_player_delay = std::chrono::seconds(settings.HousePlayerDelay),
       .match_deadline = std::chrono::seconds(settings.MatchDeadline),
   };

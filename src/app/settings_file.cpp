@@ -26,7 +26,7 @@ constexpr TextRule kTextRules[] = {
     {"VIK", "[ -~]{16}", "16 ASCII characters"},
     {"HashPlaceholder|Music(al)?Name|ShowLoading|LocalMessage|DcLabel|CrossyName", ".+",
      "a text that is not empty"},
-    {"AdNetworkKey", "[!-~]{16,}", "16 or more ASCII characters without spaces"},
+    {"AdNetworkKey|StoreSigningKey", "[!-~]{16,}", "16 or more ASCII characters without spaces"},
     {".*VideoZone", "[0-9a-f]{24}", "24 lower-case hexadecimal characters"},
     {".*Url", "https?://\\S+", "a web address"},
     {"DeveloperScene", "(CrossyTester)?", "empty, or CrossyTester"},

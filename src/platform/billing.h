@@ -23,8 +23,9 @@ class Billing {
   struct Result {
     Outcome outcome = Outcome::Failed;
     QString sku;
-    QString order_id;  // Set when purchased: the same order is never to be credited twice.
-    QString message;   // Why it failed, for the log; never shown as it stands.
+    QString order_id;   // Set when purchased: the same order is never to be credited twice.
+    QString signature;  // Set when purchased: the store's proof of the order, for a server.
+    QString message;    // Why it failed, for the log; never shown as it stands.
   };
 
   using Done = std::function<void(const Result&)>;

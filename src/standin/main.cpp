@@ -91,6 +91,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   options.cipher_salt = TextSetting(settings, "SaltK");
   options.cipher_iv = TextSetting(settings, "VIK");
   options.ad_network_key = TextSetting(settings, "AdNetworkKey");
+  options.store_signing_key = TextSetting(settings, "StoreSigningKey");
   options.house_player_delay = SecondsSetting(settings, "HousePlayerDelay");
   options.match_deadline = SecondsSetting(settings, "MatchDeadline");
   return options;

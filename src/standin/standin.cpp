@@ -45,7 +45,8 @@ struct StandIn::Servers : WebSocketServer::Handler {
         online_players(database, account.accounts),
         rooms(database, account.tokens, online_players, options),
         connections(options.rooms_port, kRoomsPath, RoomLimits(options)),
-        game(router, account.tokens, online_players, rooms, catalogue, RoomAddress()),
+        game(router, account.tokens, online_players, rooms, catalogue, RoomAddress(),
+             options.store_signing_key),
         legacy(router, options),
         ads(router, options.ad_network_key),
         season_bundles(router) {

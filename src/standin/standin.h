@@ -23,8 +23,9 @@ struct Options {
   std::string crossy_password{};
   std::string cipher_salt{};
   std::string cipher_iv{};
-  std::string ad_network_key{};  // The game's AdNetworkKey setting.
-  int port = 0;                  // 0 takes a free one.
+  std::string ad_network_key{};     // The game's AdNetworkKey setting.
+  std::string store_signing_key{};  // The game's StoreSigningKey setting.
+  int port = 0;                     // 0 takes a free one.
   // PEM files. With them the stand-in speaks https.
   std::filesystem::path tls_cert_file{};
   std::filesystem::path tls_key_file{};
@@ -35,6 +36,9 @@ struct Options {
   // A match that nobody moves on for that long ends.
   std::chrono::milliseconds match_deadline{std::chrono::hours(24)};
   int room_connection_cap = 1000;
+  // How many rooms one account may create within a span, kept across restarts.
+  int room_quota = 120;
+  std::chrono::milliseconds room_quota_span{std::chrono::hours(1)};
   size_t room_unsent_cap = 4 << 20;  // Bytes; a room client that reads none of them is cut off.
 };
 

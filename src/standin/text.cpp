@@ -1,6 +1,8 @@
 #include "standin/text.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -13,20 +15,36 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
+std::string Hex(std::span<const unsigned char> bytes) {
+  std::string hex;
+  for (unsigned char byte : bytes) hex += {kHexDigits[byte / 16], kHexDigits[byte % 16]};
+  return hex;
+}
+
 std::string Digest(const EVP_MD* method, std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;
   if (!EVP_Digest(text.data(), text.size(), digest, &size, method, nullptr)) {
     throw std::runtime_error("cannot compute a digest");
   }
-  std::string hex;
-  for (unsigned char byte : std::span(digest, size)) {
-    hex += {kHexDigits[byte / 16], kHexDigits[byte % 16]};
-  }
-  return hex;
+  return Hex(std::span(digest, size));
 }
 
 }  // namespace
+
+std::string HmacSha256(std::string_view key, std::string_view text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned size = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &size)) {
+    throw std::runtime_error("cannot compute an HMAC");
+  }
+  return Hex(std::span(digest, size));
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 std::string Lowered(std::string_view text) {
   std::string lowered(text);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <thread>
 
+#include "standin/account/tokens.h"
 #include "standin/standin_fixture.h"
 
 namespace korvel::standin {
@@ -14,6 +15,7 @@ using testing::Not;
 using namespace std::chrono_literals;
 
 const std::string kRefresh = kBase + "accounts/token/refresh";
+const std::string kGameRefresh = "/game/accounts/token/refresh";
 
 // Runs one statement on the stand-in's file and returns the first column of its first row.
 std::string Query(const std::filesystem::path& file, const std::string& sql) {
@@ -116,15 +118,22 @@ TEST_F(StandInTest, AnUnknownTokenGets401AndStillTheLegacyConfiguration) {
   EXPECT_EQ(Post("reporter", {{"title", "lost"}}, "stranger").json["status_code"], 200);
 }
 
-TEST_F(StandInTest, EitherServerRenewsAnExpiredToken) {
+TEST_F(StandInTest, EitherServerRenewsAnExpiredTokenOnceAndOnlyWhileItLives) {
   const std::string token = NewPlayer("phone")["token"];
   standin_->ExpireToken(token);
   EXPECT_EQ(Start(token).status, 401);
 
   const std::string first = Get(kBase + "accounts/token/refresh", token).json["token"];
-  const std::string second = Get("/game/accounts/token/refresh", token).json["token"];
   EXPECT_EQ(Start(first).status, 200);
+  for (const std::string& route : {kBase + "accounts/token/refresh", kGameRefresh})
+    EXPECT_EQ(Get(route, token).status, 401) << "renewed already, at " << route;
+  const std::string second = Get("/game/accounts/token/refresh", first).json["token"];
   EXPECT_EQ(Post("/push/user/register", {{"token", "push"}}, second).status, 204);
+  EXPECT_EQ(Start(first).status, 401);
+
+  standin_->SetTokenLifetime(-Tokens::kRenewable - 1min);
+  const std::string long_dead = NewPlayer("old phone")["token"];
+  EXPECT_EQ(Get(kBase + "accounts/token/refresh", long_dead).status, 401);
 }
 
 TEST_F(StandInTest, ATokenLastsItsLifetimeAndIsRenewedAfterIt) {

@@ -126,19 +126,22 @@ TEST_F(RoomsTest, TheTestHooksReachThePlayersConnections) {
   EXPECT_EQ((*second.client.Next())["code"], 32758);
 }
 
-TEST_F(RoomsTest, ANewConnectionTakesThePlaceOverFromOneThatDiedUnnoticed) {
+TEST_F(RoomsTest, ANewConnectionTakesThePlaceOverAndTheOneBeforeIsToldSo) {
   RoomPlayer first = SignIn("first");
   RoomPlayer second = SignIn("second");
   const auto [room, waiting] = CreateRoom(first);
   RoomPlayer again = Again(first);
   again.client.Send(Join(room));
   EXPECT_EQ((*again.client.Next())["op"], "joined");
+  const auto kick = first.client.Next();
+  ASSERT_TRUE(kick);
+  EXPECT_EQ(*kick, Json({{"op", "event"}, {"code", kKick}, {"content", "8"}}));
   EXPECT_EQ(Match(again)["players"].size(), 1u) << "the same player, come back";
 
   second.client.Send(Join(room));
   Update(second);
   EXPECT_EQ(Match(again)["players"].size(), 2u);
-  EXPECT_FALSE(Hears(first, 300ms)) << "neither an update nor an unasked answer";
+  EXPECT_FALSE(Hears(first, 300ms)) << "no update of the room it was put out of";
   first.client.Send(RoomTestClient::Raise(kMatchAgain));
   EXPECT_FALSE(Hears(first, 300ms)) << "out of the room";
 }
@@ -262,19 +265,26 @@ TEST_F(RoomsTest, ConnectionsAndWhatTheyLeaveUnreadAreBounded) {
   const Json slow = NewPlayer("slow");
   RoomTestClient reader(standin_->RoomServiceAddress(), /*receive_buffer=*/4096);
   EXPECT_EQ(reader.Upgrade(), "HTTP/1.1 101 Switching Protocols");
-  RoomTestClient second = Connection();
+  RoomPlayer second = SignIn("second");
   RoomTestClient third = Connection();
-  EXPECT_EQ(RoomTestClient(standin_->RoomServiceAddress()).Upgrade(), "") << "one too many";
+  EXPECT_EQ(RoomTestClient(standin_->RoomServiceAddress()).Upgrade(),
+            "HTTP/1.1 503 Service Unavailable")
+      << "one too many";
 
   // Asked for its match again and again without reading, it is cut off; the others are not.
   reader.Send(Hello(slow["token"]));
   reader.Send(Create(RoomProperties(1, slow["_id"].get<std::string>())));
-  int asked = 0;
-  for (; asked < 20000 && reader.IsOpen(); ++asked) reader.Send(RoomTestClient::Raise(kMatchAgain));
-  EXPECT_LT(asked, 20000);
-  EXPECT_NE(reader.AwaitClose(), -1);
-  second.Send(Hello(NewPlayer("second")["token"]));
-  EXPECT_EQ((*second.Next())["op"], "welcome");
+  for (int asked = 0; asked < 20000 && reader.IsOpen(); ++asked) {
+    reader.Send(RoomTestClient::Raise(kMatchAgain));
+  }
+  // Still reading nothing, it finds out when what it sends bounces: once the service has answered
+  // enough of what it asked to fill the sockets between them.
+  for (int wait = 0; wait < 300 && reader.IsOpen(); ++wait) {
+    std::this_thread::sleep_for(100ms);
+    reader.SendFrame(0x9, "");
+  }
+  EXPECT_FALSE(reader.IsOpen());
+  CreateRoom(second);
 }
 
 }  // namespace

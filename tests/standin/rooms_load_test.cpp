@@ -1,9 +1,12 @@
-// 200 players of the test's own play 100 matches at once against the room service, as many times
-// over as KORVEL_LOAD_SECONDS allows (once by default), while the stand-in keeps to its threads.
+// 200 players of the test's own (KORVEL_LOAD_PLAYERS) play 100 matches at once against the room
+// service, as many times over as KORVEL_LOAD_SECONDS allows (once by default), while the stand-in
+// keeps to its threads. It prints how long the room took to answer a move, and the memory.
 
 #include <poll.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 
@@ -16,19 +19,24 @@ namespace {
 namespace rules = match_rules;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPlayers = 200;
+const int kPlayers = FromEnvironment("KORVEL_LOAD_PLAYERS", 200) / 2 * 2;
 constexpr auto kWavePatience = std::chrono::seconds(90);
 constexpr int kThreadsToSpare = 4;  // Such as an HTTP request that is still ending.
 
 const std::string kAnyRoom = std::string("C0 = '") + rules::kEventTitle + "' AND C5 = 1";
 
-int ThreadCount() {
+// A number of /proc/self/status, such as "Threads" or "VmHWM" (in kB).
+int StatusOf(std::string_view name) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    if (line.starts_with(name) && line[name.size()] == ':') {
+      return std::stoi(line.substr(name.size() + 1));
+    }
   }
   return 0;
 }
+
+int ThreadCount() { return StatusOf("Threads"); }
 
 // One player's side of a match: it plays whenever the room says it may.
 struct Seat {
@@ -42,6 +50,8 @@ struct Seat {
   bool left = false;
   Json final_match;
   std::vector<std::string> errors;
+  std::optional<Clock::time_point> moved_at;  // Of a move that the room has not answered yet.
+  std::vector<Clock::duration>* answer_times = nullptr;
 
   void NewWave() {
     room.clear();
@@ -58,6 +68,8 @@ struct Seat {
     } else if (message["op"] == "left") {
       left = true;
     } else if (message["op"] == "event" && message["code"] == kMatchUpdate) {
+      if (moved_at && answer_times) answer_times->push_back(Clock::now() - *moved_at);
+      moved_at.reset();
       const Json update = Json::parse(message["content"].get<std::string>());
       const Json& match = update["Data"];
       if (match["room_id"] != room) return errors.push_back("an update of another room");
@@ -82,6 +94,7 @@ struct Seat {
     if (!me) return errors.push_back("not a player of its match");
     if ((*me)["state"] == 1 && started_round < round) {
       started_round = round;
+      moved_at = Clock::now();
       player.client.Send(RoomTestClient::Raise(kStartRound));
     } else if ((*me)["state"] == 3 && sent_round < round) {
       sent_round = round;
@@ -89,6 +102,7 @@ struct Seat {
       std::shuffle(words.begin(), words.end(), chance);
       words.resize(std::uniform_int_distribution<size_t>(1, words.size())(chance));
       const Json result = RoomsTest::RoundResult(room, round, words);
+      moved_at = Clock::now();
       player.client.Send(result);
       if (chance() % 3 == 0) player.client.Send(result);  // Sent twice, as after a lost ack.
     }
@@ -119,11 +133,20 @@ class StandInRoomsLoad : public RoomsTest {
 
 TEST_F(StandInRoomsLoad, TwoHundredPlayersPlayAHundredMatchesAtOnce) {
   const auto length = std::chrono::seconds(FromEnvironment("KORVEL_LOAD_SECONDS", 0));
+  // These players make rooms far faster than people do.
+  options_.room_quota = std::numeric_limits<int>::max();
+  options_.room_connection_cap = std::max(options_.room_connection_cap, kPlayers);
+  Restart();
+  const int memory_before = StatusOf("VmRSS");
+  std::vector<Clock::duration> answer_times;
   std::vector<Seat> seats;
+  std::vector<Json> accounts;
+  for (int i = 0; i < kPlayers; ++i) accounts.push_back(NewPlayer("device " + std::to_string(i)));
+  // Each says hello soon after it connects, as the service asks.
   for (int i = 0; i < kPlayers; ++i) {
-    const Json info = NewPlayer("device " + std::to_string(i));
-    seats.push_back({RoomPlayer{info["_id"], info["token"], Connection()},
+    seats.push_back({RoomPlayer{accounts[i]["_id"], accounts[i]["token"], Connection()},
                      std::mt19937(static_cast<unsigned>(i))});
+    seats.back().answer_times = &answer_times;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // The HTTP threads end.
   const int threads = ThreadCount();
@@ -186,6 +209,17 @@ TEST_F(StandInRoomsLoad, TwoHundredPlayersPlayAHundredMatchesAtOnce) {
   }
 
   EXPECT_LE(peak_threads, threads + kThreadsToSpare);
+  std::ranges::sort(answer_times);
+  const auto ms = [&](double share) {
+    if (answer_times.empty()) return 0.0;
+    const size_t at = std::min(answer_times.size() - 1, size_t(share * answer_times.size()));
+    return std::chrono::duration<double, std::milli>(answer_times[at]).count();
+  };
+  std::cout << kPlayers << " players, " << matches << " matches: a move answered in " << ms(0.5)
+            << " ms (median), " << ms(0.99) << " ms (99%), " << ms(1) << " ms (slowest) of "
+            << answer_times.size() << "; threads " << threads << " to " << peak_threads
+            << "; memory " << memory_before / 1024 << " MB before, " << StatusOf("VmRSS") / 1024
+            << " MB after, " << StatusOf("VmHWM") / 1024 << " MB at most\n";
   int all_games = 0;
   for (const Seat& seat : seats) {
     const OnlineStanding standing = standin_->Standing(seat.player.id);

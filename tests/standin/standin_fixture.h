@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -88,9 +89,25 @@ class StandInTest : public testing::Test {
 
   void Restart() { standin_.emplace(options_); }
 
+  // The store's signature of a paid order, made here as the game's store makes it.
+  static std::string StoreSignature(const std::string& order_id, const std::string& sku,
+                                    const std::string& key = kStoreSigningKey) {
+    return QMessageAuthenticationCode::hash(QByteArray::fromStdString(order_id + "\n" + sku),
+                                            QByteArray::fromStdString(key),
+                                            QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+  }
+
+  static constexpr char kStoreSigningKey[] = "the store's signing key";
+
   QTemporaryDir folder_;
-  Options options_{folder_.filePath("data").toStdString(), "app", "nil", "proof salt",
-                   "backup salt"};
+  Options options_ = [this] {
+    Options options{folder_.filePath("data").toStdString(), "app", "nil", "proof salt",
+                    "backup salt"};
+    options.store_signing_key = kStoreSigningKey;
+    return options;
+  }();
   std::optional<StandIn> standin_{options_};
 
  private:

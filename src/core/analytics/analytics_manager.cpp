@@ -34,11 +34,12 @@ QString Or(const QString& text, const QString& fallback) {
 
 QString Masked(const QString& text) {
   const Profile* profile = FindCurrentProfile();
-  // The modes' access values, the crossword's password and the ad network's key are as secret as
-  // the token.
+  // The modes' access values, the crossword's password and the keys of the ad network and of the
+  // store are as secret as the token.
   const Settings& settings = Settings::Get();
-  return MaskTokens(text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel,
-                           settings.CrossyName, settings.MusicalName, settings.AdNetworkKey});
+  return MaskTokens(
+      text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel, settings.CrossyName,
+             settings.MusicalName, settings.AdNetworkKey, settings.StoreSigningKey});
 }
 
 ReportForm CallerFields(const QStringList& keys, const QStringList& values) {

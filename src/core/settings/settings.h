@@ -30,13 +30,14 @@ struct Settings {
   QString HashPlaceholder;
   QString SaltK;
   QString VIK;
-  QString MusicName;     // Password of the campaign logs.
-  QString MusicalName;   // Password of the crossword profile.
-  QString ShowLoading;   // Salt of a backup's proof, and password of an enciphered backup.
-  QString LocalMessage;  // Salt of the registration proof.
-  QString DcLabel;       // What the daily challenge's script asks for as its access value.
-  QString CrossyName;    // What the crossword's script asks for as its access value.
-  QString AdNetworkKey;  // The game's key with the ad network.
+  QString MusicName;        // Password of the campaign logs.
+  QString MusicalName;      // Password of the crossword profile.
+  QString ShowLoading;      // Salt of a backup's proof, and password of an enciphered backup.
+  QString LocalMessage;     // Salt of the registration proof.
+  QString DcLabel;          // What the daily challenge's script asks for as its access value.
+  QString CrossyName;       // What the crossword's script asks for as its access value.
+  QString AdNetworkKey;     // The game's key with the ad network.
+  QString StoreSigningKey;  // With which the store signs a paid order, for the game server.
 
   // How the desktop's stand-in for the phone's ad network answers: see AnswerOf in
   // platform/desktop/desktop_ad_network.h.
@@ -84,13 +85,14 @@ struct Settings {
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AdNetworkOrigin, AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK,
                 MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, CrossyName,
-                AdNetworkKey, AdNetworkAnswer, EndOfLevelVideoZone, GiftMenuVideoZone,
-                DailyRewardVideoZone, EndOfCrossyLevelVideoZone, ExtraSlotOnlineVideoZone,
-                DeveloperScene, HousePlayerDelay, MatchDeadline, PartnerPageUrl, TermsOfServiceUrl,
-                PrivacyPolicyUrl, MyketGamePageUrl, GooglePlayGamePageUrl, iOSGamePageUrl,
-                SupportPhoneNumber, SupportEmailAddress, SupportBaleUrl, SupportEitaaUrl,
-                SupportRubikaUrl, StoreUrl, InstagramUrl, TelegramUrl, TelegramPackage,
-                InstagramPackage, BazaarPackage, GooglePlayPackage, MyketPackage)
+                AdNetworkKey, StoreSigningKey, AdNetworkAnswer, EndOfLevelVideoZone,
+                GiftMenuVideoZone, DailyRewardVideoZone, EndOfCrossyLevelVideoZone,
+                ExtraSlotOnlineVideoZone, DeveloperScene, HousePlayerDelay, MatchDeadline,
+                PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl, MyketGamePageUrl,
+                GooglePlayGamePageUrl, iOSGamePageUrl, SupportPhoneNumber, SupportEmailAddress,
+                SupportBaleUrl, SupportEitaaUrl, SupportRubikaUrl, StoreUrl, InstagramUrl,
+                TelegramUrl, TelegramPackage, InstagramPackage, BazaarPackage, GooglePlayPackage,
+                MyketPackage)
 };
 
 }  // namespace korvel

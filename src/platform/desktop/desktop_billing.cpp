@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QMessageAuthenticationCode>
 #include <QQuickWindow>
 #include <QUuid>
 
@@ -36,8 +37,18 @@ void DesktopBilling::Later(Action call) {
   Scheduler::Get().Delay(this, MethodId(call), 0, std::move(call));
 }
 
-DesktopBilling::DesktopBilling(QString template_name, const QString& ledger_file)
-    : template_name_(std::move(template_name)), ledger_file_(ledger_file) {}
+DesktopBilling::DesktopBilling(QString template_name, const QString& ledger_file,
+                               QString signing_key)
+    : template_name_(std::move(template_name)),
+      ledger_file_(ledger_file),
+      signing_key_(std::move(signing_key)) {}
+
+QString DesktopBilling::Signature(const QString& order_id, const QString& sku) const {
+  const QByteArray order = (order_id + '\n' + sku).toUtf8();
+  return QString::fromLatin1(
+      QMessageAuthenticationCode::hash(order, signing_key_.toUtf8(), QCryptographicHash::Sha256)
+          .toHex());
+}
 
 KeyValueStore* DesktopBilling::Ledger() {
   if (ledger_) return ledger_.get();
@@ -93,7 +104,9 @@ void DesktopBilling::Answer(Outcome outcome, const QString& order_id, const QStr
   const Pending pending = *std::exchange(pending_, std::nullopt);
   RemoveView();
   PauseGame(false);
-  const Result result{outcome, pending.item.sku, order_id, message};
+  const QString signature =
+      outcome == Outcome::Purchased ? Signature(order_id, pending.item.sku) : QString();
+  const Result result{outcome, pending.item.sku, order_id, signature, message};
   pending.done(result);
   if (deliver_twice && outcome == Outcome::Purchased) pending.done(result);
 }
@@ -105,11 +118,13 @@ void DesktopBilling::DeliverUnconsumed(Done deliver) {
   if (!QFile::exists(ledger_file_)) return;
   const QJsonObject orders = Unconsumed();
   if (orders.isEmpty()) return;
-  Later([orders, deliver] {
+  Later([this, orders, deliver] {
     for (auto order = orders.begin(); order != orders.end(); ++order) {
+      const QString sku = order.value().toString();
       deliver({.outcome = Outcome::Purchased,
-               .sku = order.value().toString(),
-               .order_id = order.key()});
+               .sku = sku,
+               .order_id = order.key(),
+               .signature = Signature(order.key(), sku)});
     }
   });
 }

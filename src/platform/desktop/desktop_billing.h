@@ -16,12 +16,13 @@ namespace korvel {
 // A payment sheet over the scene, in place of a phone's store. It names the item and its price and
 // answers as the player presses: pay, a payment that fails, or cancel (also the back key). The
 // store's own ledger, beside the game's save, keeps each paid order until the game consumes it.
+// Each paid order comes signed with the key that the store shares with the game server.
 class DesktopBilling : public QObject, public Billing {
   Q_OBJECT
 
  public:
   // The template gets the properties `sheet` (this object), `sku`, `title` and `price`.
-  DesktopBilling(QString template_name, const QString& ledger_file);
+  DesktopBilling(QString template_name, const QString& ledger_file, QString signing_key);
   ~DesktopBilling() override;
 
   void Purchase(const Item& item, Kind kind, Done done) override;
@@ -51,8 +52,12 @@ class DesktopBilling : public QObject, public Billing {
   KeyValueStore* Ledger();
   QJsonObject Unconsumed();
 
+  // Hexadecimal HMAC-SHA256 of the order's id and item, as the game server checks it.
+  QString Signature(const QString& order_id, const QString& sku) const;
+
   QString template_name_;
   QString ledger_file_;
+  QString signing_key_;
   std::unique_ptr<KeyValueStore> ledger_;
   QPointer<QQuickItem> view_;
   std::optional<Pending> pending_;

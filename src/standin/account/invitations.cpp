@@ -1,6 +1,7 @@
 #include "standin/account/invitations.h"
 
 #include "standin/account/accounts.h"
+#include "standin/client_json.h"
 #include "standin/text.h"
 
 namespace korvel::standin {
@@ -48,7 +49,7 @@ Reply Invitations::ConfirmInviteePaid(const Request& request) {
 // A token delivered before is confirmed again, since the game sends it until it hears back.
 Reply Invitations::ConfirmInviterPaid(const Request& request) {
   const std::string account_id = tokens_.Authenticate(request);
-  const Json sent = Json::parse(request.Field("tokens"), nullptr, /*allow_exceptions=*/false);
+  const Json sent = ParseClientJson(request.Field("tokens"));
   if (!sent.is_array()) throw Refusal{kUnprocessable, "tokens is not a list"};
 
   Json confirmed = Json::array();

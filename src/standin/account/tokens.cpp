@@ -47,12 +47,14 @@ std::optional<std::string> Tokens::AccountOf(const std::string& token) {
   return row->Text(0);
 }
 
-// The old token can be renewed again: two requests may refresh at once, and a reply may get lost.
+// A token is renewed once, and only while it lives: until kRenewable after its lifetime. The one
+// renewed is gone, so that a token that was taken cannot be kept alive for ever.
 Reply Tokens::Refresh(const Request& request) {
   const std::string token = TokenOf(request);
-  const auto row = database_.First("SELECT account FROM tokens WHERE digest = ?", {Sha256(token)});
-  if (!row) throw Refusal{kUnauthorized, "unknown token"};
-  Expire(token);
+  const auto row =
+      database_.First("DELETE FROM tokens WHERE digest = ? AND expires_at > ? RETURNING account",
+                      {Sha256(token), UtcNow() - kRenewable.count()});
+  if (!row) throw Refusal{kUnauthorized, "unknown, renewed or long expired token"};
   return JsonReply({{"token", Issue(row->Text(0))}});
 }
 

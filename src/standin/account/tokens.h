@@ -11,10 +11,11 @@ namespace korvel::standin {
 
 // Access tokens. Only their digests are stored, so every sign-in gets a new one, and an account may
 // have several: a log-in elsewhere never costs the first device its profile. Each expires after its
-// lifetime, and the refresh route renews it.
+// lifetime, and the refresh route renews it once, within kRenewable after that.
 class Tokens {
  public:
   static constexpr std::chrono::seconds kLifetime = std::chrono::days(30);
+  static constexpr std::chrono::seconds kRenewable = std::chrono::days(30);
 
   Tokens(Router& router, Database& database);
 

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <limits>
 
+#include "standin/client_json.h"
 #include "standin/http/request.h"
 #include "standin/rooms/match_rules.h"
+#include "standin/text.h"
 
 namespace korvel::standin {
 namespace {
@@ -65,7 +67,7 @@ Json ActiveEvent(double now) {
 
 // The ids of a list record, {"SerializableList":[…]}.
 std::vector<std::string> ListedIds(const Request& request, const std::string& field) {
-  const Json list = Json::parse(RequiredField(request, field), nullptr, false);
+  const Json list = ParseClientJson(RequiredField(request, field));
   if (!list.is_object() || !list.contains("SerializableList") ||
       !list["SerializableList"].is_array()) {
     throw Refusal{kUnprocessable, "not a list: " + field};
@@ -81,12 +83,14 @@ std::vector<std::string> ListedIds(const Request& request, const std::string& fi
 }  // namespace
 
 GameServer::GameServer(Router& router, Tokens& tokens, OnlinePlayers& players, RoomService& rooms,
-                       const CatalogueServer& catalogue, std::string room_address)
+                       const CatalogueServer& catalogue, std::string room_address,
+                       std::string signing_key)
     : tokens_(tokens),
       players_(players),
       rooms_(rooms),
       catalogue_(catalogue),
-      room_address_(std::move(room_address)) {
+      room_address_(std::move(room_address)),
+      signing_key_(std::move(signing_key)) {
   const std::string base = kBase;
   router.Get(base + "accounts/token/refresh", std::bind_front(&Tokens::Refresh, &tokens));
   router.Get(base + "init", std::bind_front(&GameServer::Init, this));
@@ -184,18 +188,24 @@ Reply GameServer::Hints(const Request& request) {
 }
 
 // A paid order of a gem pack, which the game reports once it has credited it, and again until
-// this reply reaches it. The pack's gems are booked to the account once per order.
+// this reply reaches it. The pack's gems are booked to the account once per order, and only for an
+// order that the store signed.
 Reply GameServer::GemPurchase(const Request& request) {
   const std::string account = tokens_.Authenticate(request);
   const std::string order_id = RequiredField(request, "order_id");
   if (order_id.size() > kLongestOrderId) throw Refusal{kUnprocessable, "not an order id"};
+  const std::string sku = RequiredField(request, "sku");
+  if (signing_key_.empty() ||
+      !SameSecret(request.Field("signature"), HmacSha256(signing_key_, order_id + "\n" + sku))) {
+    throw Refusal{kUnprocessable, "an order the store did not sign"};
+  }
   const std::optional<std::string> booked = players_.GemOrderAccount(order_id);
   if (booked && *booked != account) {
     throw Refusal{kUnprocessable, "an order of another account"};
   }
   OnlinePlayer player = players_.Get(account);
   if (!booked) {
-    const int gems = catalogue_.GemsOf(RequiredField(request, "sku"));
+    const int gems = catalogue_.GemsOf(sku);
     if (gems < 1) throw Refusal{kUnprocessable, "not a gem pack"};
     players_.AddGemOrder(order_id, account, gems);
     player.standing.gems = static_cast<int>(std::min<std::int64_t>(

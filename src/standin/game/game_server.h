@@ -11,8 +11,9 @@ namespace korvel::standin {
 // service at `room_address` ("127.0.0.1:PORT").
 class GameServer {
  public:
+  // A paid order of gems is booked only when signed with `signing_key`, as the store signs it.
   GameServer(Router& router, Tokens& tokens, OnlinePlayers& players, RoomService& rooms,
-             const CatalogueServer& catalogue, std::string room_address);
+             const CatalogueServer& catalogue, std::string room_address, std::string signing_key);
 
   // A JSON merge patch for every later init reply; it replaces the previous one.
   void SetInitPatch(Json patch) { init_patch_ = std::move(patch); }
@@ -31,6 +32,7 @@ class GameServer {
   RoomService& rooms_;
   const CatalogueServer& catalogue_;
   std::string room_address_;
+  std::string signing_key_;
   Json init_patch_ = Json::object();
 };
 

@@ -154,7 +154,7 @@ int TotalScore(const Match& match, const std::string& id) {
   return total;
 }
 
-Json MatchInfo(const Match& match) {
+Json MatchInfo(const Match& match, const Json& chats) {
   Json players = Json::array();
   for (const MatchPlayer& player : match.players) {
     players.push_back({{"state", StateOf(match, player)},
@@ -172,7 +172,7 @@ Json MatchInfo(const Match& match) {
           {"room_id", match.room_id},
           {"match_id", match.match_id},
           {"players", players},
-          {"chats", match.chats},
+          {"chats", chats},
           {"rounds_logs", rounds_logs},
           {"current_round_id", match.current_round_id},
           {"current_round_gameplay", Gameplay(match.rounds.at(shown_round))},

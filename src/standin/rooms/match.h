@@ -49,13 +49,13 @@ struct DealtRound {
 };
 STANDIN_JSON_FIELDS(DealtRound, main_word, first_shuffle, words)
 
-// A match as its server side keeps it. MatchInfo() is what the players see of it.
+// A match as its server side keeps it. MatchInfo() is what the players see of it. Its chat is kept
+// apart, since a chat line changes nothing else of the match.
 struct Match {
   int raise_id = 0;
   std::string room_id;
   int match_id = 0;
   std::vector<MatchPlayer> players;
-  Json chats = Json::array();
   std::vector<std::vector<PlayerRoundLog>> rounds_logs;  // By round, as far as any was played.
   int current_round_id = 0;
   std::vector<DealtRound> rounds;
@@ -66,9 +66,9 @@ struct Match {
   Json match_result = Json::object();
   Json event_info = Json::object();
 };
-STANDIN_JSON_FIELDS(Match, raise_id, room_id, match_id, players, chats, rounds_logs,
-                    current_round_id, rounds, is_match_finish, waiting_mode, stage_start, stage_end,
-                    match_result, event_info)
+STANDIN_JSON_FIELDS(Match, raise_id, room_id, match_id, players, rounds_logs, current_round_id,
+                    rounds, is_match_finish, waiting_mode, stage_start, stage_end, match_result,
+                    event_info)
 
 // The online event, as a match or an init reply carries it.
 Json EventInfo(const std::string& title, const std::string& description);
@@ -88,7 +88,7 @@ MatchPlayer* PlayerOf(Match& match, const std::string& id);
 const PlayerRoundLog* RoundLogOf(const Match& match, int round, const std::string& id);
 int TotalScore(const Match& match, const std::string& id);
 
-// The record that the players get.
-Json MatchInfo(const Match& match);
+// The record that the players get, with those lines of its chat, oldest first.
+Json MatchInfo(const Match& match, const Json& chats = Json::array());
 
 }  // namespace korvel::standin

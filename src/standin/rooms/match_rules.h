@@ -87,8 +87,12 @@ inline constexpr int kMaxRooms = 5;   // Matches at once with every slot.
 inline constexpr int kSlotPrice = 20;
 
 // The chat of a match.
-inline constexpr int kLongestChatLine = 300;  // Letters; a longer line is cut.
-inline constexpr int kChatLinesKept = 100;    // The oldest go first.
+inline constexpr int kLongestChatLine = 300;   // Letters; a longer line is cut.
+inline constexpr int kChatLinesKept = 100;     // The oldest go first.
+inline constexpr int kChatLinesInUpdate = 10;  // Of those, what every match update carries.
+// A player's lines beyond these are dropped: a burst, then one a second.
+inline constexpr int kChatBurst = 5;
+inline constexpr double kChatLinesPerSecond = 1;
 
 // A house player joins a room that has waited that long for its opponent (a setting; 0 is never),
 // and plays like a modest player: it starts its round a quarter of that time after its turn comes,

@@ -13,6 +13,9 @@ using Json = nlohmann::ordered_json;
 
 constexpr size_t kLongestFilter = 64 << 10;
 constexpr int kDeepestNesting = 64;
+// What one search may cost: the game's own filters have three clauses of some thirty operands.
+constexpr size_t kMostClauses = 8;
+constexpr int kMostOperands = 512;  // Of all its clauses, the items of IN lists counted.
 
 enum class Truth { kFalse, kTrue, kUnknown };
 
@@ -319,6 +322,7 @@ class Parser {
   }
 
   Operand TakeOperand() {
+    if (++operands_ > kMostOperands) throw Malformed{};
     Operand operand;
     if (IsSymbol("-") || IsSymbol("+")) {
       const bool negative = IsSymbol("-");
@@ -341,6 +345,7 @@ class Parser {
   Lexer lexer_;
   Token token_;
   int depth_ = 0;
+  int operands_ = 0;
 };
 
 }  // namespace
@@ -351,7 +356,10 @@ std::optional<RoomFilter> RoomFilter::Parse(std::string_view text) {
   try {
     Parser parser(text);
     if (parser.AtEnd()) filter.clauses_.push_back(nullptr);
-    while (!parser.AtEnd()) filter.clauses_.push_back(parser.Clause());
+    while (!parser.AtEnd()) {
+      if (filter.clauses_.size() == kMostClauses) return std::nullopt;
+      filter.clauses_.push_back(parser.Clause());
+    }
   } catch (const Malformed&) {
     return std::nullopt;
   }

@@ -16,7 +16,8 @@ class RoomFilter {
  public:
   struct Node;
 
-  // nullopt when the text is not such a filter. An empty text is one clause that every room meets.
+  // nullopt when the text is not such a filter, or one of more than 8 clauses or 512 operands in
+  // all (the items of an IN list count). An empty text is one clause that every room meets.
   static std::optional<RoomFilter> Parse(std::string_view text);
 
   RoomFilter(RoomFilter&&) noexcept;

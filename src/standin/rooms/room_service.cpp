@@ -4,6 +4,7 @@
 #include <iostream>
 #include <limits>
 
+#include "standin/client_json.h"
 #include "standin/rooms/room_events.h"
 #include "standin/rooms/room_filter.h"
 #include "standin/text.h"
@@ -25,11 +26,17 @@ enum Failure {
 constexpr int kPlayersPerRoom = 2;
 constexpr size_t kMostRooms = 20000;
 constexpr int kMostRoomsHeld = 20;               // By one account: the game itself keeps to fewer.
+constexpr int kMostSessionsPerAccount = 4;       // A few, for connections that died unnoticed.
 constexpr size_t kMostPropertyBytes = 16 << 10;  // Of a session's or a room's properties.
 constexpr size_t kMostLobbyProperties = 32;
-constexpr std::int64_t kLongestTtlMs = 24 * 60 * 60 * 1000;
+constexpr std::int64_t kLongestTtlMs = 10 * 60 * 1000;
 constexpr size_t kMostRoomsAsked = 50;
+constexpr size_t kMostFilterChecks = 40000;  // A room against a clause, in one search.
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+// Why the room's server side puts a client out of its room, as the game reads it: the place is
+// taken by another connection of the same account.
+constexpr int kKickReplaced = 8;
 
 // A message of ours, but not as it should be: its connection closes.
 struct BadMessage {};
@@ -116,7 +123,9 @@ RoomService::RoomService(Database& database, Tokens& tokens, OnlinePlayers& play
       players_(players),
       application_id_(options.application_id),
       house_player_delay_(options.house_player_delay),
-      match_deadline_(options.match_deadline) {}
+      match_deadline_(options.match_deadline),
+      room_quota_(options.room_quota),
+      room_quota_span_(options.room_quota_span) {}
 
 void RoomService::Load() {
   for (const Row& row : database_.Run("SELECT record FROM rooms")) {
@@ -124,6 +133,12 @@ void RoomService::Load() {
     if (record.is_discarded()) continue;
     Room room = record.get<Room>();
     rooms_.emplace(room.id, std::move(room));
+  }
+  for (const Row& row : database_.Run("SELECT room, line FROM room_chats ORDER BY number")) {
+    Json line = Json::parse(row.Text(1), nullptr, false);
+    if (!line.is_discarded() && rooms_.contains(row.Text(0))) {
+      chats_[row.Text(0)].push_back(std::move(line));
+    }
   }
   for (const auto& [id, room] : rooms_) Schedule(room);
 }
@@ -144,7 +159,7 @@ void RoomService::Take(ConnectionId id, const std::string& text) {
   if (found == sessions_.end()) return;
   Session& session = found->second;
   try {
-    const Json message = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json message = ParseClientJson(text);
     if (!message.is_object()) throw BadMessage{};
     const std::string op = TextOf(message, "op");
     if ((op == "hello") == session.greeted) throw BadMessage{};  // First, and once.
@@ -188,6 +203,16 @@ void RoomService::Hello(Session& session, const Json& message) {
   if (!account) return refuse("401");
   if (auth.value("appId", Json()) != application_id_) return refuse("unknown application");
   if (Dump(properties).size() > kMostPropertyBytes) throw BadMessage{};
+
+  // The oldest go: a game that connects again does so because it lost the one before.
+  std::vector<Session*> others = SessionsOf(*account);
+  std::ranges::sort(others, {}, &Session::connection);
+  for (size_t i = 0; i + kMostSessionsPerAccount <= others.size(); ++i) {
+    const ConnectionId oldest = others[i]->connection;
+    Leave(*others[i], /*keep_place=*/true);
+    sessions_.erase(oldest);  // Whatever it still sends goes unheard.
+    connections_->Close(oldest, kClosePolicy);
+  }
 
   session.greeted = true;
   session.user = *account;
@@ -256,13 +281,16 @@ void RoomService::Create(Session& session, const Json& message) {
     return Fail(session.connection, "create_failed", kBadRoomRequest, "a bad request");
   }
   const auto held = [&](const auto& entry) { return Holds(entry.second, session.user); };
-  if (rooms_.size() >= kMostRooms || std::ranges::count_if(rooms_, held) >= kMostRoomsHeld) {
+  if (rooms_.size() >= kMostRooms || std::ranges::count_if(rooms_, held) >= kMostRoomsHeld ||
+      !MayCreate(session.user)) {
     return Fail(session.connection, "create_failed", kBadRoomRequest, "too many rooms");
   }
 
   do room.id = "r" + RandomHex(15);
   while (rooms_.contains(room.id));
   room.created_ms = NowMs();
+  database_.Run("INSERT INTO room_creations(account, created_ms) VALUES(?, ?)",
+                {session.user, room.created_ms});
   room.properties["C1"] = room.id;
   room.properties["C4"] = session.user;  // Whatever it said: the lobby filters by it.
   const Json& title = room.properties.contains("C0") ? room.properties["C0"] : Json();
@@ -316,11 +344,12 @@ void RoomService::Leave(Session& session, bool keep_place) {
 
 void RoomService::Enter(Session& session, Room& room) {
   const bool is_new = !Holds(room, session.user);
-  // A place is held through one connection at a time: the latest. The one before, most likely
-  // a connection that died unnoticed, hears no more of the room; it is told nothing, since a
-  // client takes only the answers it asked for.
+  // A place is held through one connection at a time: the latest. The one before, most likely a
+  // connection that died unnoticed, hears no more of the room, and is told why.
   for (Session* other : SessionsIn(room.id)) {
-    if (other->user == session.user) other->room.clear();
+    if (other->user != session.user) continue;
+    other->room.clear();
+    SendEvent(other->connection, kKick, std::to_string(kKickReplaced));
   }
   session.room = room.id;
   Reply(session.connection, {{"op", "joined"}, {"room", room.id}});
@@ -332,19 +361,26 @@ void RoomService::Enter(Session& session, Room& room) {
   }
 }
 
+// Each clause is tried on the rooms that wait, longest waiting first. Their lobby views are made
+// once, and a search that would try more than kMostFilterChecks finds nothing.
 Room* RoomService::Search(const Session& session, const std::string& lobby, const std::string& kind,
                           const RoomFilter& filter) {
-  for (size_t clause = 0; clause < filter.ClauseCount(); ++clause) {
-    Room* longest_waiting = nullptr;
-    for (auto& [id, room] : rooms_) {
-      const bool waits = std::ssize(room.places) == 1 && !room.match.is_match_finish;
-      if (room.lobby != lobby || room.lobby_kind != kind || !waits || Holds(room, session.user)) {
-        continue;
-      }
-      if (longest_waiting && longest_waiting->created_ms <= room.created_ms) continue;
-      if (filter.Matches(clause, LobbyView(room))) longest_waiting = &room;
+  std::vector<Room*> waiting;
+  for (auto& [id, room] : rooms_) {
+    const bool waits = std::ssize(room.places) == 1 && !room.match.is_match_finish;
+    if (room.lobby == lobby && room.lobby_kind == kind && waits && !Holds(room, session.user)) {
+      waiting.push_back(&room);
     }
-    if (longest_waiting) return longest_waiting;
+  }
+  std::ranges::stable_sort(waiting, {}, &Room::created_ms);
+  std::vector<Json> views;
+  size_t checks = 0;
+  for (size_t clause = 0; clause < filter.ClauseCount(); ++clause) {
+    for (size_t i = 0; i < waiting.size(); ++i) {
+      if (++checks > kMostFilterChecks) return nullptr;
+      if (i == views.size()) views.push_back(LobbyView(*waiting[i]));
+      if (filter.Matches(clause, views[i])) return waiting[i];
+    }
   }
   return nullptr;
 }
@@ -368,7 +404,7 @@ void RoomService::Raise(Session& session, const Json& message) {
   if (session.room.empty()) return;
 
   // Some events name their room; it may be another than the one the sender is in.
-  Json envelope = Json::parse(content, nullptr, /*allow_exceptions=*/false);
+  Json envelope = ParseClientJson(content);
   if (!envelope.is_object()) envelope = Json::object();
   const Json& named = envelope.contains("RoomId") ? envelope["RoomId"] : Json();
   const std::string room_id = named.is_string() && !named.get_ref<const std::string&>().empty()
@@ -409,7 +445,10 @@ void RoomService::Raise(Session& session, const Json& message) {
     case kHint: {
       MatchPlayer& player = *PlayerOf(room->match, session.user);
       player.hints.resize(rules::kRounds.size());
-      ++player.hints.at(room->match.current_round_id);
+      int& taken = player.hints.at(room->match.current_round_id);
+      // No more than the round allows are noted, so that a flood of them costs no writes.
+      if (taken >= rules::kRounds.at(room->match.current_round_id).hint_limit) return;
+      ++taken;
       return Save(*room);
     }
     case kMatchAgain:
@@ -465,19 +504,33 @@ bool RoomService::TakeRoundResult(Room& room, const std::string& account, const 
   return true;
 }
 
-void RoomService::Chat(Room& room, const Session& sender, const Json& line) {
+void RoomService::Chat(Room& room, Session& sender, const Json& line) {
   if (!line.is_object() || !line.contains("message") || !line["message"].is_string()) return;
   const std::string text = Cut(line["message"], rules::kLongestChatLine);
   if (text.empty()) return;
-  Match& match = room.match;
+  const std::int64_t now = NowMs();
+  sender.chat_allowance = std::min<double>(
+      rules::kChatBurst,
+      sender.chat_allowance + (now - sender.chat_counted_ms) * rules::kChatLinesPerSecond / 1000.0);
+  sender.chat_counted_ms = now;
+  if (sender.chat_allowance < 1) return;  // Too fast to be read: dropped.
+  sender.chat_allowance -= 1;
+
   // The sender is who the connection signed in as, whatever the line says.
   const Json stored = {{"room_id", room.id},
-                       {"match_id", match.match_id},
+                       {"match_id", room.match.match_id},
                        {"message", text},
                        {"sender_id", sender.user}};
-  match.chats.push_back(stored);
-  if (std::ssize(match.chats) > rules::kChatLinesKept) match.chats.erase(match.chats.begin());
-  Save(room);
+  std::deque<Json>& chat = chats_[room.id];
+  chat.push_back(stored);
+  database_.Run("INSERT INTO room_chats(room, line) VALUES(?, ?)", {room.id, Dump(stored)});
+  if (std::ssize(chat) > rules::kChatLinesKept) {
+    chat.pop_front();
+    database_.Run(
+        "DELETE FROM room_chats WHERE number = "
+        "(SELECT number FROM room_chats WHERE room = ? ORDER BY number LIMIT 1)",
+        {room.id});
+  }
   // The sender shows its own line already.
   const std::string event = Dump(EventData(room.id, kChatLine, stored, kChat));
   for (const Session* other : SessionsIn(room.id)) {
@@ -646,7 +699,11 @@ void RoomService::Tick() {
     Room& room = found->second;
     Match& match = room.match;
     if (room.places.empty()) {
-      if (now >= room.empty_since_ms + room.ttl_ms) Remove(id);
+      if (now >= room.empty_since_ms + room.ttl_ms) {
+        Remove(id);
+      } else {
+        Schedule(room);  // Looked at again when it is due.
+      }
       continue;
     }
     if (match.waiting_mode && house_player_delay_.count() > 0 &&
@@ -716,6 +773,29 @@ void RoomService::Save(const Room& room) {
 
 void RoomService::Forget(const std::string& room_id) {
   database_.Run("DELETE FROM rooms WHERE id = ?", {room_id});
+  database_.Run("DELETE FROM room_chats WHERE room = ?", {room_id});
+  chats_.erase(room_id);
+}
+
+// Counts the rooms the account made within the span, whether it still holds them or not.
+bool RoomService::MayCreate(const std::string& account) {
+  const std::int64_t since = NowMs() - room_quota_span_.count();
+  database_.Run("DELETE FROM room_creations WHERE account = ? AND created_ms <= ?",
+                {account, since});
+  const std::optional<Row> made =
+      database_.First("SELECT count(*) FROM room_creations WHERE account = ?", {account});
+  return made && made->Number(0) < room_quota_;
+}
+
+Json RoomService::ChatOf(const std::string& room_id, int lines) const {
+  Json chat = Json::array();
+  const auto found = chats_.find(room_id);
+  if (found == chats_.end()) return chat;
+  const std::deque<Json>& kept = found->second;
+  for (size_t i = kept.size() - std::min<size_t>(kept.size(), lines); i < kept.size(); ++i) {
+    chat.push_back(kept[i]);
+  }
+  return chat;
 }
 
 // What the game server asks.
@@ -735,7 +815,8 @@ Json RoomService::Backups(const std::string& account,
   for (const std::string& id : room_ids) {
     Json backup = {{"RoomId", id}};
     if (const Room* room = Playing(id, account)) {
-      backup["Data"] = {{"matches", Json::array({{{"info", MatchInfo(room->match)}}})}};
+      const Json info = MatchInfo(room->match, ChatOf(id, rules::kChatLinesKept));
+      backup["Data"] = {{"matches", Json::array({{{"info", info}}})}};
     }
     rooms.push_back(backup);
   }
@@ -805,15 +886,18 @@ void RoomService::SendEvent(ConnectionId connection, int code, const std::string
 }
 
 void RoomService::SendMatch(ConnectionId connection, const Room& room, EventState state) {
-  SendEvent(connection, kMatchUpdate,
-            Dump(EventData(room.id, kMatchUpdate, MatchInfo(room.match), state)));
+  // Asked for by this connection alone, it carries all of the chat that is kept.
+  const Json info = MatchInfo(room.match, ChatOf(room.id, rules::kChatLinesKept));
+  SendEvent(connection, kMatchUpdate, Dump(EventData(room.id, kMatchUpdate, info, state)));
 }
 
 void RoomService::Broadcast(const Room& room, EventState state) {
-  const std::string message =
-      Dump({{"op", "event"},
-            {"code", kMatchUpdate},
-            {"content", Dump(EventData(room.id, kMatchUpdate, MatchInfo(room.match), state))}});
+  const std::string message = Dump(
+      {{"op", "event"},
+       {"code", kMatchUpdate},
+       {"content", Dump(EventData(room.id, kMatchUpdate,
+                                  MatchInfo(room.match, ChatOf(room.id, rules::kChatLinesInUpdate)),
+                                  state))}});
   for (const Session* session : SessionsIn(room.id))
     connections_->Send(session->connection, message);
 }

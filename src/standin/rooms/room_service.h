@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <random>
 #include <string>
@@ -73,6 +74,8 @@ class RoomService {
     std::string user;
     Json properties = Json::object();  // Kept here; no other player sees them.
     std::string room;
+    double chat_allowance = match_rules::kChatBurst;  // Lines it may still send at once.
+    std::int64_t chat_counted_ms = 0;
   };
 
   void Hello(Session& session, const Json& message);
@@ -93,7 +96,7 @@ class RoomService {
   void AddPlayer(Room& room, MatchPlayer player);
   bool StartRound(Room& room, const std::string& account);
   bool TakeRoundResult(Room& room, const std::string& account, const Json& round_log);
-  void Chat(Room& room, const Session& sender, const Json& line);
+  void Chat(Room& room, Session& sender, const Json& line);
   void Finish(Room& room, const std::string& forfeiter, bool surrender, bool canceled);
   void Book(Room& room, const std::string& forfeiter, bool canceled);
   void Changed(Room& room, EventState state);
@@ -107,6 +110,9 @@ class RoomService {
   void Save(const Room& room);
   void Forget(const std::string& room_id);
   void Schedule(const Room& room);
+
+  bool MayCreate(const std::string& account);
+  Json ChatOf(const std::string& room_id, int lines) const;
 
   void Reply(ConnectionId connection, const Json& message);
   void Fail(ConnectionId connection, const char* op, int code, const char* why);
@@ -125,7 +131,10 @@ class RoomService {
   WebSocketServer* connections_ = nullptr;
   std::mt19937 chance_{std::random_device{}()};
   std::unordered_map<ConnectionId, Session> sessions_;
-  std::map<std::string, Room> rooms_;  // The running ones.
+  std::map<std::string, Room> rooms_;              // The running ones.
+  std::map<std::string, std::deque<Json>> chats_;  // Of running rooms, as stored.
+  int room_quota_;
+  std::chrono::milliseconds room_quota_span_;
   std::atomic<std::int64_t> next_due_ms_{0};
 };
 

@@ -1,20 +1,22 @@
 #include "standin/rooms/websocket_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <openssl/evp.h>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <array>
-#include <cerrno>
-#include <cstring>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/websocket/stream.hpp>
+#include <deque>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "standin/text.h"
@@ -22,115 +24,21 @@
 namespace korvel::standin {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
 
-constexpr ConnectionId kListening = ~ConnectionId{0};
-constexpr ConnectionId kWake = kListening - 1;
 constexpr size_t kMaxHandshakeBytes = 8 << 10;
 constexpr size_t kReadChunk = 64 << 10;
-constexpr size_t kReadsPerTurn = 4;  // So that one busy client cannot starve the others.
 constexpr std::chrono::seconds kClosingGrace(2);
-constexpr char kAcceptGuid[] = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+// Connections past the cap are told so; only this many at a time, and the rest are hung up on.
+constexpr int kMostRefusing = 64;
 
-enum Opcode {
-  kContinuation = 0x0,
-  kText = 0x1,
-  kBinary = 0x2,
-  kCloseFrame = 0x8,
-  kPing = 0x9,
-  kPong = 0xA,
-};
-
-thread_local const WebSocketServer* serving = nullptr;
-
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + ": " + std::generic_category().message(errno));
-}
-
-std::string AcceptKey(std::string_view key) {
-  const std::string text = std::string(key) + kAcceptGuid;
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned size = 0;
-  EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha1(), nullptr);
-  unsigned char encoded[64] = {};
-  const int length = EVP_EncodeBlock(encoded, digest, static_cast<int>(size));
-  return {reinterpret_cast<char*>(encoded), static_cast<size_t>(length)};
-}
-
-bool IsUtf8(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    std::uint32_t point = 0;
-    if (byte < 0x80) {
-      ++i;
-      continue;
-    } else if ((byte & 0xE0) == 0xC0) {
-      extra = 1, point = byte & 0x1F;
-    } else if ((byte & 0xF0) == 0xE0) {
-      extra = 2, point = byte & 0x0F;
-    } else if ((byte & 0xF8) == 0xF0) {
-      extra = 3, point = byte & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      point = point << 6 | (next & 0x3F);
-    }
-    constexpr std::uint32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
-    if (point < kShortest[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-      return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
-std::string Frame(int opcode, std::string_view payload) {
-  std::string frame;
-  frame.reserve(payload.size() + 10);
-  frame += static_cast<char>(0x80 | opcode);
-  if (payload.size() < 126) {
-    frame += static_cast<char>(payload.size());
-  } else if (payload.size() <= 0xFFFF) {
-    frame += static_cast<char>(126);
-    for (int shift : {8, 0}) frame += static_cast<char>(payload.size() >> shift);
-  } else {
-    frame += static_cast<char>(127);
-    for (int shift = 56; shift >= 0; shift -= 8)
-      frame += static_cast<char>(payload.size() >> shift);
-  }
-  frame += payload;
-  return frame;
-}
-
-// The value of a header, names in any case; nullopt when absent.
-std::optional<std::string> HeaderValue(std::string_view head, std::string_view name) {
-  size_t line_start = head.find("\r\n");
-  while (line_start != std::string_view::npos && line_start + 2 < head.size()) {
-    line_start += 2;
-    const size_t line_end = head.find("\r\n", line_start);
-    const std::string_view line = head.substr(line_start, line_end - line_start);
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos && Lowered(line.substr(0, colon)) == Lowered(name)) {
-      std::string_view value = line.substr(colon + 1);
-      while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
-        value.remove_prefix(1);
-      }
-      while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
-        value.remove_suffix(1);
-      return std::string(value);
-    }
-    line_start = line_end;
-  }
-  return std::nullopt;
-}
-
-bool HasToken(const std::string& list, std::string_view token) {
+bool HasToken(std::string_view list, std::string_view token) {
   const std::string lowered = Lowered(list);
   size_t start = 0;
   while (start <= lowered.size()) {
@@ -144,7 +52,7 @@ bool HasToken(const std::string& list, std::string_view token) {
   return false;
 }
 
-bool IsKey(const std::string& key) {
+bool IsKey(std::string_view key) {
   constexpr std::string_view kBase64 =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   return key.size() == 24 && key.ends_with("==") &&
@@ -156,459 +64,432 @@ std::string HttpRefusal(std::string_view status, std::string_view extra_header =
          "Connection: close\r\nContent-Length: 0\r\n\r\n";
 }
 
-}  // namespace
+using Request = http::request<http::empty_body>;
 
-struct WebSocketServer::Connection {
+// The refusal for an upgrade that is not as the standard says, or "" to take it.
+std::string CheckUpgrade(const Request& request, std::string_view path) {
+  if (request.method() != http::verb::get || request.version() != 11) {
+    return HttpRefusal("400 Bad Request");
+  }
+  std::string_view target(request.target().data(), request.target().size());
+  target = target.substr(0, target.find('?'));
+  if (target != path) return HttpRefusal("404 Not Found");
+  const auto header = [&](http::field field) {
+    const auto value = request[field];
+    return std::string_view(value.data(), value.size());
+  };
+  if (!HasToken(header(http::field::upgrade), "websocket") ||
+      !HasToken(header(http::field::connection), "upgrade") ||
+      !IsKey(header(http::field::sec_websocket_key))) {
+    return HttpRefusal("400 Bad Request");
+  }
+  if (header(http::field::sec_websocket_version) != "13") {
+    return HttpRefusal("426 Upgrade Required", "Sec-WebSocket-Version: 13\r\n");
+  }
+  return "";
+}
+
+struct Connection {
+  explicit Connection(tcp::socket socket) : ws(std::move(socket)) {}
+
   ConnectionId id = 0;
-  int fd = -1;
+  websocket::stream<tcp::socket> ws;
   Clock::time_point opened_at = Clock::now();
-  Clock::time_point heard_at = opened_at;
 
   // The server's thread alone touches these.
-  bool is_open = false;  // The handshake is done, and the handler knows.
-  std::string in;
-  int message_opcode = 0;  // Of the fragmented message being put together, or 0.
-  std::string message;
+  bool gone = false;
+  Clock::time_point heard_at = opened_at;
+  bool heard_message = false;
+  beast::flat_buffer head_buffer;
+  std::optional<http::request_parser<http::empty_body>> head;
+  beast::flat_buffer message;  // The one coming in.
+  size_t charged = 0;          // What it holds of the unfinished messages' share.
+  std::string writing;         // The frame being sent, or the refusal.
+  std::array<char, 512> drain{};
 
-  // Under mutex_.
-  std::string out;
-  size_t sent = 0;
-  bool closing = false;  // Nothing more is queued; once out is sent, our side is shut.
-  bool shut = false;
-  bool drop = false;
-  bool watching_out = false;
+  // Under the mutex.
+  bool is_open = false;  // The handshake is done, and the handler knows.
+  bool refused = false;  // Answered in HTTP, and hung up on.
+  std::deque<std::string> out;
+  size_t unsent = 0;
+  bool busy_writing = false;
+  bool closing = false;  // Nothing more is queued; once out is sent, the close follows.
+  bool close_started = false;
+  CloseCode close_code = kCloseNormal;
   Clock::time_point closing_since{};
+  bool drop = false;
+  bool pump_posted = false;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+}  // namespace
+
+struct WebSocketServer::Impl {
+  Impl(int port, std::string path, WebSocketLimits limits) : path(std::move(path)), limits(limits) {
+    ErrorCode error;
+    const tcp::endpoint at(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port));
+    acceptor.open(at.protocol(), error);
+    if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor.bind(at, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+      throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " +
+                               error.message());
+    }
+    this->port = acceptor.local_endpoint().port();
+  }
+
+  ~Impl() {
+    io.stop();
+    if (thread.joinable()) thread.join();
+    for (const auto& [id, connection] : connections) {
+      ErrorCode ignored;
+      beast::get_lowest_layer(connection->ws).close(ignored);
+    }
+    connections.clear();
+  }
+
+  void Start(Handler& to) {
+    handler = &to;
+    Accept();
+    Tick();
+    thread = std::thread([this] { io.run(); });
+  }
+
+  ConnectionPtr Find(ConnectionId id) {
+    const auto found = connections.find(id);
+    return found == connections.end() ? nullptr : found->second;
+  }
+
+  // Needs the mutex.
+  void Pump(const ConnectionPtr& connection) {
+    if (connection->pump_posted) return;
+    connection->pump_posted = true;
+    asio::post(io, [this, connection] {
+      {
+        const std::lock_guard lock(mutex);
+        connection->pump_posted = false;
+      }
+      Flush(connection);
+    });
+  }
+
+  // Needs the mutex.
+  void QueueClose(Connection& connection, CloseCode code) {
+    if (connection.closing || connection.drop) return;
+    if (!connection.is_open) connection.drop = true;
+    connection.closing = true;
+    connection.close_code = code;
+    connection.closing_since = Clock::now();
+  }
+
+  void Accept() {
+    acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
+      if (error == asio::error::operation_aborted) return;
+      if (error) {
+        // Out of descriptors, most likely: ask again at the next tick, or the loop would spin.
+        accept_retry.expires_after(limits.tick);
+        accept_retry.async_wait([this](ErrorCode waited) {
+          if (!waited) Accept();
+        });
+        return;
+      }
+      socket.set_option(tcp::no_delay(true), error);
+      auto connection = std::make_shared<Connection>(std::move(socket));
+      bool refuse = false;
+      {
+        const std::lock_guard lock(mutex);
+        if (std::ssize(connections) - refusing >= limits.max_connections) {
+          refuse = refusing < kMostRefusing;
+          if (!refuse) {
+            ErrorCode ignored;
+            beast::get_lowest_layer(connection->ws).close(ignored);
+            return Accept();
+          }
+          ++refusing;
+        }
+        connection->id = next_id++;
+        connections.emplace(connection->id, connection);
+      }
+      if (refuse) {
+        Refuse(connection, HttpRefusal("503 Service Unavailable", "Retry-After: 5\r\n"));
+      } else {
+        ReadHead(connection);
+      }
+      Accept();
+    });
+  }
+
+  void ReadHead(const ConnectionPtr& connection) {
+    connection->head.emplace();
+    connection->head->header_limit(kMaxHandshakeBytes);
+    http::async_read(connection->ws.next_layer(), connection->head_buffer, *connection->head,
+                     [this, connection](ErrorCode error, size_t) {
+                       if (connection->gone) return;
+                       if (error == http::error::header_limit) {
+                         return Refuse(connection,
+                                       HttpRefusal("431 Request Header Fields Too Large"));
+                       }
+                       if (error == http::error::end_of_stream || error == asio::error::eof ||
+                           error == asio::error::operation_aborted) {
+                         return Remove(connection->id);
+                       }
+                       if (error) return Refuse(connection, HttpRefusal("400 Bad Request"));
+                       TakeUpgrade(connection);
+                     });
+  }
+
+  void TakeUpgrade(const ConnectionPtr& connection) {
+    const Request& request = connection->head->get();
+    if (std::string refusal = CheckUpgrade(request, path); !refusal.empty()) {
+      return Refuse(connection, std::move(refusal));
+    }
+    websocket::stream<tcp::socket>& ws = connection->ws;
+    ws.set_option(websocket::stream_base::decorator(
+        [](websocket::response_type& response) { response.set(http::field::server, "korvel"); }));
+    ws.read_message_max(limits.max_message_bytes);
+    ws.auto_fragment(false);
+    std::weak_ptr<Connection> weak = connection;
+    ws.control_callback([weak](websocket::frame_type, beast::string_view) {
+      if (const ConnectionPtr heard = weak.lock()) heard->heard_at = Clock::now();
+    });
+    ws.async_accept(request, [this, connection](ErrorCode error) {
+      if (connection->gone) return;
+      connection->head.reset();
+      if (error) return Remove(connection->id);
+      {
+        const std::lock_guard lock(mutex);
+        if (connection->drop) return Remove(connection->id);
+        connection->is_open = true;
+      }
+      handler->OnOpen(connection->id);
+      Read(connection);
+    });
+  }
+
+  // An answer in HTTP, after which the connection is only read to its end.
+  void Refuse(const ConnectionPtr& connection, std::string answer) {
+    {
+      const std::lock_guard lock(mutex);
+      connection->refused = true;
+      connection->closing = true;
+      connection->closing_since = Clock::now();
+    }
+    connection->writing = std::move(answer);
+    asio::async_write(connection->ws.next_layer(), asio::buffer(connection->writing),
+                      [this, connection](ErrorCode error, size_t) {
+                        if (connection->gone) return;
+                        if (error) return Remove(connection->id);
+                        ErrorCode ignored;
+                        connection->ws.next_layer().shutdown(tcp::socket::shutdown_send, ignored);
+                        Drain(connection);
+                      });
+  }
+
+  void Drain(const ConnectionPtr& connection) {
+    connection->ws.next_layer().async_read_some(asio::buffer(connection->drain),
+                                                [this, connection](ErrorCode error, size_t) {
+                                                  if (connection->gone) return;
+                                                  if (error) return Remove(connection->id);
+                                                  Drain(connection);
+                                                });
+  }
+
+  void Read(const ConnectionPtr& connection) {
+    connection->ws.async_read_some(
+        connection->message, kReadChunk, [this, connection](ErrorCode error, size_t) {
+          if (connection->gone) return;
+          connection->heard_at = Clock::now();
+          // The library has answered a close, or failed the connection with its code.
+          if (error) return Remove(connection->id);
+          if (connection->ws.got_binary()) return Fail(*connection, kCloseUnacceptable);
+          if (!Charge(*connection)) return Fail(*connection, kCloseTryAgainLater);
+          if (!connection->ws.is_message_done()) return Read(connection);
+
+          std::string text = beast::buffers_to_string(connection->message.data());
+          connection->message.consume(connection->message.size());
+          if (connection->message.capacity() > limits.small_message_bytes) {
+            connection->message.shrink_to_fit();
+          }
+          Release(*connection);
+          connection->heard_message = true;
+          handler->OnMessage(connection->id, std::move(text));
+          if (connection->gone) return;
+          {
+            const std::lock_guard lock(mutex);
+            if (connection->closing || connection->drop) return;  // The close reads the rest.
+          }
+          Read(connection);
+        });
+  }
+
+  // Whether the unfinished messages' share holds what this one has grown to.
+  bool Charge(Connection& connection) {
+    const size_t size = connection.message.size();
+    const size_t beyond = size > limits.small_message_bytes ? size - limits.small_message_bytes : 0;
+    if (unfinished - connection.charged + beyond > limits.max_unfinished_bytes) return false;
+    unfinished = unfinished - connection.charged + beyond;
+    connection.charged = beyond;
+    return true;
+  }
+
+  void Release(Connection& connection) {
+    unfinished -= connection.charged;
+    connection.charged = 0;
+  }
+
+  void Fail(Connection& connection, CloseCode code) {
+    Release(connection);
+    connection.message.clear();
+    connection.message.shrink_to_fit();
+    const std::lock_guard lock(mutex);
+    QueueClose(connection, code);
+    Pump(Find(connection.id));
+  }
+
+  // Sends what is queued, one frame at a time, then the close if one is asked.
+  void Flush(const ConnectionPtr& connection) {
+    if (connection->gone) return;
+    std::unique_lock lock(mutex);
+    if (connection->drop) {
+      lock.unlock();
+      return Remove(connection->id);
+    }
+    if (connection->busy_writing || connection->refused || !connection->is_open) return;
+    if (!connection->out.empty()) {
+      connection->busy_writing = true;
+      connection->writing = std::move(connection->out.front());
+      connection->out.pop_front();
+      lock.unlock();
+      connection->ws.text(true);
+      connection->ws.async_write(asio::buffer(connection->writing),
+                                 [this, connection](ErrorCode error, size_t) {
+                                   if (connection->gone) return;
+                                   if (error) return Remove(connection->id);
+                                   {
+                                     const std::lock_guard lock(mutex);
+                                     connection->unsent -= connection->writing.size();
+                                     connection->busy_writing = false;
+                                   }
+                                   Flush(connection);
+                                 });
+    } else if (connection->closing && !connection->close_started) {
+      connection->close_started = true;
+      const CloseCode code = connection->close_code;
+      lock.unlock();
+      connection->ws.async_close(websocket::close_reason(static_cast<std::uint16_t>(code)),
+                                 [this, connection](ErrorCode) {
+                                   if (!connection->gone) Remove(connection->id);
+                                 });
+    }
+  }
+
+  void Tick() {
+    ticker.expires_after(limits.tick);
+    ticker.async_wait([this](ErrorCode error) {
+      if (error) return;
+      handler->OnTick();
+      CheckTimes();
+      Tick();
+    });
+  }
+
+  void CheckTimes() {
+    const Clock::time_point now = Clock::now();
+    std::vector<ConnectionId> gone;
+    {
+      const std::lock_guard lock(mutex);
+      for (const auto& [id, connection] : connections) {
+        if (connection->closing) {
+          if (now - connection->closing_since > kClosingGrace) gone.push_back(id);
+        } else if (!connection->is_open) {
+          if (now - connection->opened_at > limits.handshake_timeout) gone.push_back(id);
+        } else if (!connection->heard_message &&
+                   now - connection->opened_at > limits.first_message_timeout) {
+          QueueClose(*connection, kClosePolicy);
+          Pump(connection);
+        } else if (now - connection->heard_at > limits.idle_timeout) {
+          QueueClose(*connection, kCloseGoingAway);
+          Pump(connection);
+        }
+      }
+    }
+    for (const ConnectionId id : gone) Remove(id);
+  }
+
+  void Remove(ConnectionId id) {
+    ConnectionPtr connection;
+    {
+      const std::lock_guard lock(mutex);
+      const auto found = connections.find(id);
+      if (found == connections.end()) return;
+      connection = found->second;
+      connections.erase(found);
+      if (connection->refused) --refusing;
+    }
+    connection->gone = true;
+    Release(*connection);
+    ErrorCode ignored;
+    beast::get_lowest_layer(connection->ws).close(ignored);
+    if (connection->is_open) handler->OnClose(id);
+  }
+
+  // Declared first, so that it goes last: the sockets and timers belong to it.
+  asio::io_context io{1};
+  tcp::acceptor acceptor{io};
+  asio::steady_timer ticker{io};
+  asio::steady_timer accept_retry{io};
+  std::string path;
+  WebSocketLimits limits;
+  int port = 0;
+  Handler* handler = nullptr;
+  std::thread thread;
+  size_t unfinished = 0;  // The server's thread alone touches it.
+
+  std::mutex mutex;  // Guards the map and every connection's outgoing side.
+  std::unordered_map<ConnectionId, ConnectionPtr> connections;
+  int refusing = 0;
+  ConnectionId next_id = 0;
 };
 
 WebSocketServer::WebSocketServer(int port, std::string path, WebSocketLimits limits)
-    : path_(std::move(path)), limits_(limits) {
-  listening_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (listening_ < 0) Fail("cannot make a socket");
-  const int yes = 1;
-  setsockopt(listening_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listening_, SOMAXCONN) != 0) {
-    const int error = errno;
-    close(listening_);
-    errno = error;
-    Fail("cannot listen on port " + std::to_string(port));
-  }
-  socklen_t size = sizeof address;
-  getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &size);
-  port_ = ntohs(address.sin_port);
+    : impl_(std::make_unique<Impl>(port, std::move(path), limits)) {}
 
-  epoll_ = epoll_create1(EPOLL_CLOEXEC);
-  wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  if (epoll_ < 0 || wake_ < 0) Fail("cannot watch sockets");
-  for (const auto& [fd, id] : {std::pair{listening_, kListening}, std::pair{wake_, kWake}}) {
-    epoll_event event{.events = EPOLLIN, .data = {.u64 = id}};
-    epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
-  }
-}
+WebSocketServer::~WebSocketServer() = default;
 
-WebSocketServer::~WebSocketServer() {
-  running_ = false;
-  Wake();
-  if (thread_.joinable()) thread_.join();
-  for (const auto& [id, connection] : connections_) close(connection->fd);
-  for (int fd : {listening_, epoll_, wake_}) {
-    if (fd >= 0) close(fd);
-  }
-}
+int WebSocketServer::Port() const { return impl_->port; }
 
-void WebSocketServer::Start(Handler& handler) {
-  handler_ = &handler;
-  thread_ = std::thread([this] { Run(); });
-}
+void WebSocketServer::Start(Handler& handler) { impl_->Start(handler); }
 
 void WebSocketServer::Send(ConnectionId id, std::string_view text) {
-  {
-    const std::lock_guard lock(mutex_);
-    const auto found = connections_.find(id);
-    if (found == connections_.end() || !found->second->is_open) return;
-    Queue(*found->second, kText, text);
+  const std::lock_guard lock(impl_->mutex);
+  const ConnectionPtr connection = impl_->Find(id);
+  if (!connection || !connection->is_open || connection->closing || connection->drop) return;
+  if (connection->unsent + text.size() > impl_->limits.max_unsent_bytes) {
+    std::cerr << "stand-in: a room client reads too slowly and is cut off\n";
+    connection->drop = true;
+  } else {
+    connection->out.emplace_back(text);
+    connection->unsent += text.size();
   }
-  Wake();
+  impl_->Pump(connection);
 }
 
 void WebSocketServer::Close(ConnectionId id, CloseCode code) {
-  {
-    const std::lock_guard lock(mutex_);
-    const auto found = connections_.find(id);
-    if (found == connections_.end()) return;
-    QueueClose(*found->second, code);
-  }
-  Wake();
+  const std::lock_guard lock(impl_->mutex);
+  const ConnectionPtr connection = impl_->Find(id);
+  if (!connection) return;
+  impl_->QueueClose(*connection, code);
+  impl_->Pump(connection);
 }
 
 void WebSocketServer::Drop(ConnectionId id) {
-  {
-    const std::lock_guard lock(mutex_);
-    const auto found = connections_.find(id);
-    if (found == connections_.end()) return;
-    found->second->drop = true;
-    dirty_.insert(id);
-  }
-  Wake();
-}
-
-void WebSocketServer::Queue(Connection& connection, int opcode, std::string_view payload) {
-  if (connection.closing || connection.drop) return;
-  const size_t unsent = connection.out.size() - connection.sent;
-  if (unsent + payload.size() > limits_.max_unsent_bytes) {
-    std::cerr << "stand-in: a room client reads too slowly and is cut off\n";
-    connection.drop = true;
-  } else {
-    connection.out += Frame(opcode, payload);
-  }
-  dirty_.insert(connection.id);
-}
-
-void WebSocketServer::QueueClose(Connection& connection, CloseCode code) {
-  if (connection.closing || connection.drop) return;
-  if (!connection.is_open) {
-    connection.drop = true;
-  } else {
-    const char payload[] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-    Queue(connection, kCloseFrame, std::string_view(payload, sizeof payload));
-  }
-  connection.closing = true;
-  connection.closing_since = Clock::now();
-  dirty_.insert(connection.id);
-}
-
-void WebSocketServer::Wake() {
-  if (serving == this) return;  // It flushes before it waits again.
-  const std::uint64_t one = 1;
-  [[maybe_unused]] const auto written = write(wake_, &one, sizeof one);
-}
-
-void WebSocketServer::Run() {
-  serving = this;
-  std::array<epoll_event, 64> events{};
-  Clock::time_point next_tick = Clock::now() + limits_.tick;
-  while (running_) {
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next_tick - Clock::now());
-    const int count = epoll_wait(epoll_, events.data(), events.size(),
-                                 static_cast<int>(std::max<std::int64_t>(0, wait.count())));
-    for (int i = 0; i < count; ++i) {
-      const ConnectionId id = events[i].data.u64;
-      if (id == kListening) {
-        Accept();
-      } else if (id == kWake) {
-        std::uint64_t drained = 0;
-        [[maybe_unused]] const auto read_bytes = read(wake_, &drained, sizeof drained);
-      } else {
-        Connection* connection = nullptr;
-        {
-          const std::lock_guard lock(mutex_);
-          const auto found = connections_.find(id);
-          if (found != connections_.end()) connection = found->second.get();
-          if (connection && (events[i].events & EPOLLOUT)) dirty_.insert(id);
-        }
-        if (connection && (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR | EPOLLRDHUP))) {
-          Read(*connection);
-        }
-      }
-    }
-    FlushDirty();
-    if (Clock::now() >= next_tick) {
-      handler_->OnTick();
-      CheckTimes();
-      FlushDirty();
-      next_tick = Clock::now() + limits_.tick;
-    }
-  }
-}
-
-void WebSocketServer::Accept() {
-  while (true) {
-    const int fd = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-        // Out of descriptors: stop asking until the next tick, or the loop would spin.
-        epoll_ctl(epoll_, EPOLL_CTL_DEL, listening_, nullptr);
-        accepting_ = false;
-      }
-      return;
-    }
-    const std::lock_guard lock(mutex_);
-    if (std::ssize(connections_) >= limits_.max_connections) {
-      close(fd);
-      continue;
-    }
-    const int yes = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    auto connection = std::make_unique<Connection>();
-    connection->id = next_id_++;
-    connection->fd = fd;
-    epoll_event event{.events = EPOLLIN | EPOLLRDHUP, .data = {.u64 = connection->id}};
-    epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
-    connections_.emplace(connection->id, std::move(connection));
-  }
-}
-
-void WebSocketServer::Read(Connection& connection) {
-  char buffer[kReadChunk];
-  for (size_t turn = 0; turn < kReadsPerTurn; ++turn) {
-    const ssize_t count = recv(connection.fd, buffer, sizeof buffer, 0);
-    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      return Remove(connection.id);
-    }
-    if (count < 0) return;
-    connection.heard_at = Clock::now();
-    bool closing = false;
-    {
-      const std::lock_guard lock(mutex_);
-      closing = connection.closing || connection.drop;
-    }
-    if (closing) continue;  // What comes after our close is read only to find the end.
-    connection.in.append(buffer, count);
-    if (!connection.is_open) {
-      TakeHandshake(connection);
-    } else {
-      TakeFrames(connection);
-    }
-  }
-}
-
-void WebSocketServer::TakeHandshake(Connection& connection) {
-  const size_t end = connection.in.find("\r\n\r\n");
-  const auto refuse = [&](std::string_view status, std::string_view extra_header = "") {
-    const std::lock_guard lock(mutex_);
-    connection.out = HttpRefusal(status, extra_header);
-    connection.closing = true;
-    connection.closing_since = Clock::now();
-    dirty_.insert(connection.id);
-  };
-  if (end == std::string::npos ? connection.in.size() > kMaxHandshakeBytes
-                               : end > kMaxHandshakeBytes) {
-    return refuse("431 Request Header Fields Too Large");
-  }
-  if (end == std::string::npos) return;
-  const std::string head = connection.in.substr(0, end + 2);
-  connection.in.erase(0, end + 4);
-
-  const std::string request_line = head.substr(0, head.find("\r\n"));
-  const size_t first_space = request_line.find(' ');
-  const size_t second_space = request_line.find(' ', first_space + 1);
-  if (first_space == std::string::npos || second_space == std::string::npos ||
-      request_line.substr(0, first_space) != "GET" ||
-      request_line.substr(second_space + 1) != "HTTP/1.1") {
-    return refuse("400 Bad Request");
-  }
-  std::string target = request_line.substr(first_space + 1, second_space - first_space - 1);
-  target = target.substr(0, target.find('?'));
-  if (target != path_) return refuse("404 Not Found");
-
-  const auto upgrade = HeaderValue(head, "Upgrade");
-  const auto connection_header = HeaderValue(head, "Connection");
-  const auto key = HeaderValue(head, "Sec-WebSocket-Key");
-  if (!upgrade || !HasToken(*upgrade, "websocket") || !connection_header ||
-      !HasToken(*connection_header, "upgrade") || !key || !IsKey(*key)) {
-    return refuse("400 Bad Request");
-  }
-  if (HeaderValue(head, "Sec-WebSocket-Version") != "13") {
-    return refuse("426 Upgrade Required", "Sec-WebSocket-Version: 13\r\n");
-  }
-
-  {
-    const std::lock_guard lock(mutex_);
-    connection.out +=
-        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Accept: " +
-        AcceptKey(*key) + "\r\n\r\n";
-    connection.is_open = true;
-    dirty_.insert(connection.id);
-  }
-  handler_->OnOpen(connection.id);
-  TakeFrames(connection);
-}
-
-void WebSocketServer::TakeFrames(Connection& connection) {
-  const auto fail = [&](CloseCode code) {
-    connection.in.clear();
-    const std::lock_guard lock(mutex_);
-    QueueClose(connection, code);
-  };
-  size_t at = 0;
-  const std::string& in = connection.in;
-  while (in.size() - at >= 2) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(in[at + i]); };
-    const bool fin = byte(0) & 0x80;
-    const int opcode = byte(0) & 0x0F;
-    const bool masked = byte(1) & 0x80;
-    std::uint64_t length = byte(1) & 0x7F;
-    size_t header = 2;
-    if (length == 126) {
-      if (in.size() - at < 4) break;
-      length = byte(2) << 8 | byte(3);
-      header = 4;
-    } else if (length == 127) {
-      if (in.size() - at < 10) break;
-      length = 0;
-      for (size_t i = 2; i < 10; ++i) length = length << 8 | byte(i);
-      header = 10;
-    }
-    if ((byte(0) & 0x70) != 0 || !masked) return fail(kCloseProtocolError);
-    if ((opcode & 0x8) != 0 && (length > 125 || !fin)) return fail(kCloseProtocolError);
-    if (length > limits_.max_message_bytes) return fail(kCloseTooBig);
-    if (in.size() - at < header + 4 + length) break;
-
-    const size_t mask_at = at + header;
-    std::string payload = in.substr(mask_at + 4, length);
-    for (size_t i = 0; i < payload.size(); ++i) payload[i] ^= in[mask_at + i % 4];
-    at = mask_at + 4 + length;
-
-    TakeFrame(connection, opcode, fin, std::move(payload));
-    const std::lock_guard lock(mutex_);
-    if (connection.closing || connection.drop || connection.in.empty()) {
-      connection.in.clear();
-      return;
-    }
-  }
-  connection.in.erase(0, at);
-}
-
-void WebSocketServer::TakeFrame(Connection& connection, int opcode, bool fin, std::string payload) {
-  const auto fail = [&](CloseCode code) {
-    connection.in.clear();
-    const std::lock_guard lock(mutex_);
-    QueueClose(connection, code);
-  };
-  switch (opcode) {
-    case kCloseFrame: {
-      const std::lock_guard lock(mutex_);
-      QueueClose(connection, kCloseNormal);
-      return;
-    }
-    case kPing: {
-      const std::lock_guard lock(mutex_);
-      Queue(connection, kPong, payload);
-      return;
-    }
-    case kPong:
-      return;
-    case kBinary:
-      return fail(kCloseUnacceptable);
-    case kText:
-      if (connection.message_opcode != 0) return fail(kCloseProtocolError);
-      if (!fin) {
-        connection.message_opcode = kText;
-        connection.message = std::move(payload);
-        return;
-      }
-      break;
-    case kContinuation:
-      if (connection.message_opcode == 0) return fail(kCloseProtocolError);
-      if (connection.message.size() + payload.size() > limits_.max_message_bytes) {
-        return fail(kCloseTooBig);
-      }
-      connection.message += payload;
-      if (!fin) return;
-      payload = std::move(connection.message);
-      connection.message.clear();
-      connection.message_opcode = 0;
-      break;
-    default:
-      return fail(kCloseProtocolError);
-  }
-  if (!IsUtf8(payload)) return fail(kCloseBadText);
-  handler_->OnMessage(connection.id, std::move(payload));
-}
-
-void WebSocketServer::FlushDirty() {
-  std::vector<ConnectionId> gone;
-  {
-    const std::lock_guard lock(mutex_);
-    for (const ConnectionId id : dirty_) {
-      const auto found = connections_.find(id);
-      if (found == connections_.end()) continue;
-      Connection& connection = *found->second;
-      if (!connection.drop) Flush(connection);
-      if (connection.drop) gone.push_back(id);
-    }
-    dirty_.clear();
-  }
-  for (const ConnectionId id : gone) Remove(id);
-}
-
-void WebSocketServer::Flush(Connection& connection) {
-  while (connection.sent < connection.out.size()) {
-    const ssize_t count = send(connection.fd, connection.out.data() + connection.sent,
-                               connection.out.size() - connection.sent, MSG_NOSIGNAL);
-    if (count > 0) {
-      connection.sent += count;
-    } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      break;
-    } else if (count < 0 && errno == EINTR) {
-      continue;
-    } else {
-      connection.drop = true;
-      return;
-    }
-  }
-  if (connection.sent == connection.out.size()) {
-    connection.out.clear();
-    connection.sent = 0;
-    if (connection.closing && !connection.shut) {
-      shutdown(connection.fd, SHUT_WR);
-      connection.shut = true;
-    }
-  } else if (connection.sent > kReadChunk && connection.sent * 2 > connection.out.size()) {
-    connection.out.erase(0, connection.sent);
-    connection.sent = 0;
-  }
-  Watch(connection, !connection.out.empty());
-}
-
-void WebSocketServer::Watch(Connection& connection, bool writable) {
-  if (connection.watching_out == writable) return;
-  connection.watching_out = writable;
-  epoll_event event{.events = EPOLLIN | EPOLLRDHUP | (writable ? EPOLLOUT : 0u),
-                    .data = {.u64 = connection.id}};
-  epoll_ctl(epoll_, EPOLL_CTL_MOD, connection.fd, &event);
-}
-
-void WebSocketServer::CheckTimes() {
-  if (!accepting_) {
-    epoll_event event{.events = EPOLLIN, .data = {.u64 = kListening}};
-    accepting_ = epoll_ctl(epoll_, EPOLL_CTL_ADD, listening_, &event) == 0;
-  }
-  const Clock::time_point now = Clock::now();
-  std::vector<ConnectionId> gone;
-  {
-    const std::lock_guard lock(mutex_);
-    for (const auto& [id, connection] : connections_) {
-      if (connection->closing) {
-        if (now - connection->closing_since > kClosingGrace) gone.push_back(id);
-      } else if (!connection->is_open) {
-        if (now - connection->opened_at > limits_.handshake_timeout) gone.push_back(id);
-      } else if (now - connection->heard_at > limits_.idle_timeout) {
-        QueueClose(*connection, kCloseGoingAway);
-      }
-    }
-  }
-  for (const ConnectionId id : gone) Remove(id);
-}
-
-void WebSocketServer::Remove(ConnectionId id) {
-  std::unique_ptr<Connection> connection;
-  {
-    const std::lock_guard lock(mutex_);
-    const auto found = connections_.find(id);
-    if (found == connections_.end()) return;
-    connection = std::move(found->second);
-    connections_.erase(found);
-    dirty_.erase(id);
-  }
-  epoll_ctl(epoll_, EPOLL_CTL_DEL, connection->fd, nullptr);
-  close(connection->fd);
-  if (connection->is_open) handler_->OnClose(id);
+  const std::lock_guard lock(impl_->mutex);
+  const ConnectionPtr connection = impl_->Find(id);
+  if (!connection) return;
+  connection->drop = true;
+  impl_->Pump(connection);
 }
 
 }  // namespace korvel::standin

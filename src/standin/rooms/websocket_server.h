@@ -1,14 +1,10 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 
 namespace korvel::standin {
 
@@ -23,14 +19,21 @@ enum CloseCode {
   kCloseBadText = 1007,
   kClosePolicy = 1008,  // Well-formed, but not a message of ours.
   kCloseTooBig = 1009,
+  kCloseTryAgainLater = 1013,  // The service holds as much as it can of this kind just now.
 };
 
 struct WebSocketLimits {
   int max_connections = 1000;
   size_t max_unsent_bytes = 4 << 20;  // A client that reads none of this much is cut off.
   size_t max_message_bytes = 1 << 20;
+  // Of all the messages that are still coming in, what lies beyond the first `small_message_bytes`
+  // of each. A client whose message would go over it is closed with kCloseTryAgainLater.
+  size_t small_message_bytes = 64 << 10;
+  size_t max_unfinished_bytes = 32 << 20;
   std::chrono::milliseconds idle_timeout{std::chrono::seconds(60)};
-  std::chrono::milliseconds handshake_timeout{std::chrono::seconds(10)};
+  // From the connection's start to the end of its upgrade, and to its first message.
+  std::chrono::milliseconds handshake_timeout{std::chrono::seconds(5)};
+  std::chrono::milliseconds first_message_timeout{std::chrono::seconds(5)};
   std::chrono::milliseconds tick{100};
 };
 
@@ -56,7 +59,7 @@ class WebSocketServer {
   // Hangs up on every client.
   ~WebSocketServer();
 
-  int Port() const { return port_; }
+  int Port() const;
   void Start(Handler& handler);
 
   // These three may be called from any thread, also from within the handler. A connection that is
@@ -68,39 +71,8 @@ class WebSocketServer {
   void Drop(ConnectionId id);
 
  private:
-  struct Connection;
-
-  void Run();
-  void Accept();
-  void Read(Connection& connection);
-  void TakeHandshake(Connection& connection);
-  void TakeFrames(Connection& connection);
-  void TakeFrame(Connection& connection, int opcode, bool fin, std::string payload);
-  // Needs mutex_.
-  void Queue(Connection& connection, int opcode, std::string_view payload);
-  void QueueClose(Connection& connection, CloseCode code);
-  void FlushDirty();
-  void Flush(Connection& connection);
-  void CheckTimes();
-  void Remove(ConnectionId id);
-  void Watch(Connection& connection, bool writable);
-  void Wake();
-
-  std::string path_;
-  WebSocketLimits limits_;
-  int port_ = 0;
-  int listening_ = -1;
-  int epoll_ = -1;
-  int wake_ = -1;
-  Handler* handler_ = nullptr;
-  std::thread thread_;
-  std::atomic<bool> running_{true};
-
-  std::mutex mutex_;  // Guards the map and every connection's outgoing side.
-  std::unordered_map<ConnectionId, std::unique_ptr<Connection>> connections_;
-  std::unordered_set<ConnectionId> dirty_;
-  ConnectionId next_id_ = 0;
-  bool accepting_ = true;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace korvel::standin

@@ -1,5 +1,7 @@
 #include "standin/storage/schema.h"
 
+#include "standin/clock.h"
+
 namespace korvel::standin {
 namespace {
 
@@ -61,6 +63,17 @@ constexpr const char* kStatements[] = {
     R"(CREATE TABLE IF NOT EXISTS rooms(
          id TEXT PRIMARY KEY,
          record TEXT NOT NULL) WITHOUT ROWID)",
+    // Each room an account made, for as long as its quota counts it.
+    R"(CREATE TABLE IF NOT EXISTS room_creations(
+         account TEXT NOT NULL,
+         created_ms INTEGER NOT NULL))",
+    R"(CREATE INDEX IF NOT EXISTS room_creations_by_account ON room_creations(account, created_ms))",
+    // The last lines of each running room's chat, apart from its record, oldest first.
+    R"(CREATE TABLE IF NOT EXISTS room_chats(
+         number INTEGER PRIMARY KEY AUTOINCREMENT,
+         room TEXT NOT NULL,
+         line TEXT NOT NULL))",
+    R"(CREATE INDEX IF NOT EXISTS room_chats_by_room ON room_chats(room, number))",
     R"(CREATE TABLE IF NOT EXISTS match_numbers(
          number INTEGER PRIMARY KEY AUTOINCREMENT,
          room TEXT NOT NULL UNIQUE))",
@@ -100,9 +113,11 @@ bool HasColumn(Database& database, const char* table, const std::string& column)
 
 void CreateTables(Database& database) {
   for (const char* statement : kStatements) database.Run(statement);
-  // Tokens of files from before they had a lifetime count as expired, which the game renews.
+  // Tokens of files from before they had a lifetime count as expired from now on, which the game
+  // renews.
   if (!HasColumn(database, "tokens", "expires_at")) {
     database.Run("ALTER TABLE tokens ADD COLUMN expires_at INTEGER NOT NULL DEFAULT 0");
+    database.Run("UPDATE tokens SET expires_at = ?", {UtcNow()});
   }
 }
 

@@ -52,7 +52,8 @@ void Send(const UnbookedGemOrderClass& order) {
         }
         // Otherwise sent again at the next start.
       },
-      /*show_loading=*/false, {{"order_id", order.order_id}, {"sku", order.sku}});
+      /*show_loading=*/false,
+      {{"order_id", order.order_id}, {"sku", order.sku}, {"signature", order.signature}});
 }
 
 }  // namespace

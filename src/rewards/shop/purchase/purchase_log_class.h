@@ -22,7 +22,8 @@ struct UnbookedGemOrderClass {
   QString order_id;
   QString sku;
   int gems = 0;
-  KORVEL_RECORD(UnbookedGemOrderClass, order_id, sku, gems)
+  QString signature;  // The store's, which the game server checks.
+  KORVEL_RECORD(UnbookedGemOrderClass, order_id, sku, gems, signature)
 };
 
 // The profile's record of purchases. Each order the store delivers is credited once: its id is

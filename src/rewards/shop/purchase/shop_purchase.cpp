@@ -156,7 +156,7 @@ void ShopPurchase::OnBillingResult(const Billing::Result& result) {
     return;
   }
   State().type = type;
-  const PurchaseResult credit{result.sku, result.order_id, *currencies};
+  const PurchaseResult credit{result.sku, result.order_id, *currencies, result.signature};
   if (currencies->size() == 1) {
     SetCurrencyPurchaseValue(credit);
   } else {
@@ -186,7 +186,7 @@ bool ShopPurchase::Credit(const PurchaseResult& result) {
   if (log.CreditedOrders.size() > PurchaseLogClass::kMostCreditedOrders) {
     log.CreditedOrders.erase(log.CreditedOrders.begin());
   }
-  if (gems > 0) log.UnbookedGems.push_back({result.order_id, result.sku, gems});
+  if (gems > 0) log.UnbookedGems.push_back({result.order_id, result.sku, gems, result.signature});
   ProfileHelper::SavePart<PurchaseLogClass>();
   if (gems > 0) {
     GiveGems(gems);
@@ -197,7 +197,8 @@ bool ShopPurchase::Credit(const PurchaseResult& result) {
 
 void ShopPurchase::SetCurrencyPurchaseValue(const PurchaseResult& result) {
   if (result.currencies.empty()) return;
-  const PurchaseResult first{result.sku, result.order_id, {result.currencies.front()}};
+  const PurchaseResult first{
+      result.sku, result.order_id, {result.currencies.front()}, result.signature};
   if (!Credit(first)) return;
   const auto& [amount, currency, total] = first.currencies.front();
   if (amount < 1 || !IsKnownCurrency(currency)) return;

@@ -19,6 +19,7 @@ class ShopPurchase {
     QString sku;
     QString order_id;
     std::vector<CheckPurchaseResponseCurrenciesClass> currencies;
+    QString signature;  // The store's, for the game server.
   };
 
   // Nothing when the catalogue does not sell the sku: coins for a coin pack or a one-time pack,
