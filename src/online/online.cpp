@@ -5,8 +5,6 @@
 
 namespace korvel {
 
-void GiveGems(int amount) { OnlineManager::SetGem(amount, true, UpdateCurrencyEnum::Give); }
-
 bool IsOnlineUnlocked() { return OnlineManager::Instance->IsOnlineUnlock(); }
 
 bool EnterOnline() { return OnlineEntry::Begin(); }

@@ -8,9 +8,6 @@ struct MsgClass;
 
 // What the rest of the game may ask of the online duel. Its part of the profile is OnlineLogClass.
 
-// Adds bought gems to the player's online balance, and shows them.
-void GiveGems(int amount);
-
 // Whether the player has come far enough for the online duel.
 bool IsOnlineUnlocked();
 // The main menu's button: connects, tells the player whatever the server has to say, then opens

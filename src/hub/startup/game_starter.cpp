@@ -45,10 +45,6 @@ void ServeTheHub() {
     PreprareMessage(message);
     ShowMessage(message, std::move(on_close));
   };
-  hub.check_store_version = [](int store_version, double timestamp,
-                               std::function<void(bool)> done) {
-    CheckStoreVersion(store_version, timestamp, std::move(done));
-  };
   hub.show_shop = ShowShop;
   hub.show_special_offer = [] { ShowSpecialOffer(); };
   hub.level_finished = IsLevelFinished;

@@ -40,6 +40,10 @@ void StartPurchase(const QString& sku, PurchaseTypeEnum type);
 void StartPurchase(const QString& sku, PurchaseTypeEnum type,
                    std::vector<CheckPurchaseResponseCurrenciesClass> currencies);
 
+// Bought gems go to the online duel's balance: `receive` hears the gems of each purchase, while
+// `owner` lives.
+void ReceiveBoughtGems(QObject* owner, std::function<void(int gems)> receive);
+
 // Raised with the sku once a purchase of it has been paid and credited.
 Event<QString>& OnPurchaseFinishCallback();
 
