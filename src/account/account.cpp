@@ -53,10 +53,25 @@ void ShowCrosswordInvitation(int crossword_level_id, std::function<void()> done)
   InviteMessageMenu::Instance->Prepare(crossword_level_id);
 }
 
-void SendBackup() { BackupHandler::SendBackup(); }
+void SendBackup(bool force) { BackupHandler::SendBackup(force); }
 
 void SkipBackupOfNextPause() { BackupHandler::IgnoreSendBackup() = true; }
 
 void LogOut(const QString& stage) { BackupHandler::LogOut(stage); }
+
+void RegisterDevice(const QString& source, RegisterDone done) {
+  ProfileAPI::PreRegisterRequest(source, {}, std::move(done));
+}
+
+void TakeRegistration(const UserInfoResponseModel& account, const QString& source,
+                      RegisterDone done) {
+  ProfileAPI::CheckPreRegisterResponse(account, source, std::move(done));
+}
+
+int CoinsForRegisteringByInviter() { return ProfileAPI::RegisterByInviter(); }
+
+QString RegistrationProof() { return ProfileAPI::RegistrationProof(); }
+
+QString SharedPicture() { return InvitionManager::Instance->SharePic; }
 
 }  // namespace korvel

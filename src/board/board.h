@@ -7,6 +7,7 @@
 #include "board/tiles/crossy_level_data_model.h"
 #include "board/tiles/row_layout.h"
 #include "board/tiles/tile.h"
+#include "core/text/language_manager.h"
 
 namespace korvel {
 
@@ -30,5 +31,21 @@ bool IsLastLevel();
 // Shows the board and plays `mode` on it, taking down any level that is still there. The mode must
 // outlive its play: the board keeps a pointer to it until it hides.
 void PlayOnBoard(BoardMode& mode);
+
+struct LevelAddressClass;
+
+// The greetings of the modes that a main level's win opens, which each mode registers, so that the
+// board names none of them. Once the player stands on the level after `opens_after()`, `text` says
+// so in a dialog, once for good: `shown_key` is saved 1 when it has shown. One greeting shows at a
+// time, in the order they were added; each holds while its `owner` lives.
+struct LevelGreeting {
+  std::function<LevelAddressClass()> opens_after;
+  const char* shown_key;
+  Texts text;
+};
+void AddLevelGreeting(QObject* owner, LevelGreeting greeting);
+
+// How many lessons the board's tutorial gives; their ids count from 0.
+int BoardLessonCount();
 
 }  // namespace korvel

@@ -19,6 +19,7 @@
 #include "online/rooms/room_event_sender.h"
 #include "online/rooms/room_profile.h"
 #include "online/round/online_level_manager_new.h"
+#include "rewards/shop/shop.h"
 
 namespace korvel {
 namespace {
@@ -56,6 +57,8 @@ std::optional<LevelsMaxXp> GivenLevelInfo(const LevelsMaxXp& info) {
 }  // namespace
 
 void OnlineManager::OnCreate() {
+  ReceiveBoughtGems(
+      this, [](int gems) { SetGem(gems, /*update_label=*/true, UpdateCurrencyEnum::Give); });
   for (int number = static_cast<int>(ProfilePicList.size());; ++number) {  // As many as are drawn.
     Sprite avatar("online/avatar_" + QString::number(number));
     if (!avatar.Exists()) break;

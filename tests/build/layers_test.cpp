@@ -71,7 +71,11 @@ TEST_F(LayersTest, EachLayerMayIncludeOnlyWhatIsBelowItOrPublished) {
       {"modes/challenge/step.cpp", R"(#include "modes/steps/steps.h")", true},
       {"modes/challenge/step.cpp", R"(#include "modes/crossword/crossword_grid.h")", false},
       {"modes/challenge/step.cpp", R"(#include "platform/desktop/desktop_device.h")", false},
-      {"hub/start/start.cpp", R"(#include "rewards/shop/shop_menu.h")", true},
+      {"hub/start/start.cpp", R"(#include "rewards/shop/shop.h")", true},
+      {"hub/start/start.cpp", R"(#include "rewards/shop/shop_menu.h")", false},
+      {"hub/start/start.cpp", R"(#include "modes/campaign/campaign_manager.h")", false},
+      {"hub/main_menu/MainMenu.qml", "import Korvel.Crossword.Ui", true},
+      {"hub/main_menu/MainMenu.qml", "import Korvel.Crossword as Game", false},
       {"hub/start/start.cpp", R"(#include "app/session.h")", false},
       {"engine/core/clock.cpp", R"(#include "core/time/time_info.h")", false},
       {"standin/http/router.cpp", R"(#include "engine/core/event.h")", false},
@@ -87,6 +91,20 @@ TEST_F(LayersTest, EachLayerMayIncludeOnlyWhatIsBelowItOrPublished) {
     }
     ASSERT_TRUE(QFile::remove(tree.filePath(file)));
   }
+}
+
+TEST_F(LayersTest, NoTwoFeaturesIncludeEachOther) {
+  Write("board/map/map.cpp", R"(#include "rewards/shop/shop.h")"
+                             "\n");
+  EXPECT_EQ(Check(), "");  // One way is a feature asking another.
+
+  Write("rewards/shop/prompts/prompt.cpp", R"(#include "board/board.h")"
+                                           "\n");
+  const std::string complaints = Check().toStdString();
+  EXPECT_THAT(complaints,
+              testing::HasSubstr("board/ and rewards/shop/ must not include each other"));
+  EXPECT_THAT(complaints, testing::HasSubstr(R"(map.cpp: #include "rewards/shop/shop.h")"));
+  EXPECT_THAT(complaints, testing::HasSubstr(R"(prompt.cpp: #include "board/board.h")"));
 }
 
 }  // namespace

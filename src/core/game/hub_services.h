@@ -34,9 +34,9 @@ struct HubServices {
   std::function<void(int coins, const QString& shaped_message)> add_gift_message;
   // Queues the popup behind those waiting, and shows what is due.
   std::function<void(const MsgClass& message)> add_popup_message;
-  // Brings the shop's catalogue up to the servers' store version; `done` hears whether it is.
-  std::function<void(int store_version, double timestamp, std::function<void(bool)> done)>
-      check_store_version;
+  // Shows a server's message at once, outside the queue, in the common dialog: its button may lead
+  // to a link or a menu. `on_close` follows.
+  std::function<void(MsgClass message, std::function<void()> on_close)> show_server_message;
   std::function<void(bool gems)> show_shop;
   std::function<void()> show_special_offer;
   // A finished level ignores the top bar's buttons.

@@ -1,7 +1,6 @@
 #include "hub/main_menu/main_menu.h"
 
 #include "account/account.h"
-#include "account/api/profile_api.h"
 #include "board/board.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/korvel_build_info.h"
@@ -18,16 +17,14 @@
 #include "core/settings/settings.h"
 #include "core/sound/sound_manager.h"
 #include "engine/core/runtime.h"
-#include "hub/main_menu/online_entry.h"
 #include "hub/messages/message_manager.h"
 #include "hub/start/network_manager.h"
 #include "modes/challenge/challenge.h"
 #include "modes/crossword/crossword.h"
-#include "online/online_manager.h"
-#include "rewards/offerwall/offerwall_manager.h"
-#include "rewards/shop/offers/special_offer_manager.h"
+#include "online/online.h"
+#include "rewards/offerwall/offerwall.h"
 #include "rewards/shop/shop.h"
-#include "rewards/wheel/gifts/gift_menu.h"
+#include "rewards/wheel/wheel.h"
 
 namespace korvel {
 namespace {
@@ -46,7 +43,7 @@ void MainMenu::NoCloudBackFromGameToMainMenu() {
 }
 
 void MainMenu::OnCreate() {
-  SpecialOfferManager::Instance->SetMainMenuTimerBtn(SpecialOfferBtn);
+  SetSpecialOfferButton(SpecialOfferBtn);
   MessageManager::Instance->CheckStartRequestState();
   CloudHandler::Instance->OnOpened.Add(this, [this] {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();
@@ -58,13 +55,13 @@ void MainMenu::OnEnable() {
   MenuInitial();
   // Once the menu has settled: the start itself makes only what the menu shows.
   Invoke(kBoardPreparationDelay, [] { PrepareBoard(); });
-  OfferwallManager::Instance->OnMissionsChanged.Add(this, &MainMenu::RefreshOfferwallNotification);
+  OnOfferwallMissionsChanged().Add(this, &MainMenu::RefreshOfferwallNotification);
   RefreshOfferwallNotification();
   DiscountBadge->setVisible(ShopDiscountBadgeShown());
 }
 
 void MainMenu::OnDisable() {
-  OfferwallManager::Instance->OnMissionsChanged.RemoveAll(this);
+  OnOfferwallMissionsChanged().RemoveAll(this);
   SetOfferwallNotification(false);
 }
 
@@ -72,16 +69,14 @@ void MainMenu::MenuInitial() {
   AnimationMenu->Play("Mainmenu");
   challenge_open_ = IsDailyChallengeUnlocked();
   crossword_open_ = IsCrosswordUnlocked();
-  online_open_ = OnlineManager::Instance->IsOnlineUnlock();
+  online_open_ = IsOnlineUnlocked();
   emit modesChanged();
   PlayMusic(SoundEnum::IntroMusic);
   CloudHandler::Instance->OpenCloud();
   TopBarHandler::Instance->SetTopBar(/*setting=*/false, /*shop=*/false);
 }
 
-void MainMenu::RefreshOfferwallNotification() {
-  SetOfferwallNotification(OfferwallManager::Instance->HasMissionNotification);
-}
+void MainMenu::RefreshOfferwallNotification() { SetOfferwallNotification(OfferwallHasMission()); }
 
 void MainMenu::SetOfferwallNotification(bool active) {
   NotificationLabel->setVisible(active);
@@ -104,9 +99,9 @@ void MainMenu::StartWithAccount(const QString& source_menu_name, void (MainMenu:
   if (NetworkManager::Instance->CheckStartRequesting(/*show_loading=*/true, this, press_again))
     return;
 
-  ProfileAPI::PreRegisterRequest(source_menu_name, {}, Weak(this, [=, this](bool ok, bool) {
-                                   if (ok) (this->*start)();
-                                 }));
+  RegisterDevice(source_menu_name, Weak(this, [=, this](bool ok, bool) {
+                   if (ok) (this->*start)();
+                 }));
 }
 
 void MainMenu::DailyChallangeBtnClick() { StartWithAccount("ShareBtn", &MainMenu::StartDc); }
@@ -122,7 +117,7 @@ void MainMenu::KorvelPlusBtnClick() {
 }
 
 void MainMenu::OnlinePlayBtn() {
-  if (!OnlineManager::Instance->IsOnlineUnlock()) {
+  if (!IsOnlineUnlocked()) {
     ShowNotice(Texts::Online_LockMessage);
     return;
   }
@@ -131,7 +126,7 @@ void MainMenu::OnlinePlayBtn() {
 
 void MainMenu::StartOnline() {
   UiBtnHandler::ClickSound();
-  OnlineEntry::Begin();
+  EnterOnline();
 }
 
 void MainMenu::ShopBtn() {
@@ -140,8 +135,8 @@ void MainMenu::ShopBtn() {
 }
 
 void MainMenu::OnFreeCoinClick() {
-  OfferwallManager::Instance->DismissMissionNotification();
-  GiftMenu::ShowMenu();
+  DismissOfferwallMission();
+  ShowFreeCoinsMenu();
   UiBtnHandler::ClickSound();
   TrackButton("freCon_mainMenu");
 }

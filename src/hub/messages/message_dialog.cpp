@@ -1,13 +1,14 @@
 #include "hub/messages/message_dialog.h"
 
-#include "account/invitations/invition_manager.h"
+#include "account/account.h"
 #include "core/dialog/dialog.h"
 #include "core/intents/intent_manager.h"
 #include "core/text/fa.h"
 #include "hub/main_menu/main_menu.h"
 #include "hub/messages/message_events.h"
 #include "hub/messages/message_rules.h"
-#include "online/online_manager.h"
+#include "modes/campaign/campaign.h"
+#include "online/online.h"
 
 namespace korvel {
 namespace {
@@ -30,7 +31,7 @@ void OpenLink(const QString& url) {
 
 void Share(int id, const QString& text) {
   TrackMessage("share:", id);
-  IntentManager::SharePicture(InvitionManager::Instance->SharePic, SocialNetworkType::None, text);
+  IntentManager::SharePicture(SharedPicture(), SocialNetworkType::None, text);
 }
 
 void EnterOnline(int id) {
@@ -39,11 +40,10 @@ void EnterOnline(int id) {
 }
 
 void OpenMessageMenu(MessageAction action) {
-  CampaignManager& campaign = *CampaignManager::Instance;
   if (action == kGiftMenu) {
     MainMenu::Get().OnFreeCoinClick();
-  } else if (campaign.CampaignStat == CampaignStatEnum::Running) {
-    campaign.OnRunningCampaignBtnClick();
+  } else if (CampaignState() == CampaignStatEnum::Running) {
+    OpenRunningCampaign();
   }
 }
 
@@ -65,7 +65,7 @@ void Prepare(MsgClass& message, MessageAction action) {
       break;
     case kOnline:
       AskBefore(message, std::bind_front(EnterOnline, message.Id));
-      OnlineManager::Instance->Messages.push_back(message);
+      AddToOnlineInbox(message);
       break;
     case kGift:
       message.Type = DialogBoxTypeEnum::ExGift;

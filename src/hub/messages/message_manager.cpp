@@ -15,10 +15,10 @@
 #include "hub/messages/message_dialog.h"
 #include "hub/messages/message_events.h"
 #include "hub/start/network_manager.h"
-#include "rewards/ads/ad_banner_manager.h"
-#include "rewards/shop/offers/special_offer_manager.h"
-#include "rewards/wheel/daily/daily_reward_helper.h"
-#include "rewards/wheel/daily/daily_reward_menu.h"
+#include "modes/campaign/campaign.h"
+#include "rewards/ads/ads.h"
+#include "rewards/shop/shop.h"
+#include "rewards/wheel/wheel.h"
 
 namespace korvel {
 namespace {
@@ -62,15 +62,6 @@ MsgClass BuildUpgradeMessage(const QString& message, DialogBoxTypeEnum type) {
             if (ok) MessageManager::OpenStore();
             if (type == DialogBoxTypeEnum::ForceUpgradeConfirm) Runtime::Get().Quit();
           }};
-}
-
-void ShowDailyReward(const MsgClass& entry, const Action& on_close) {
-  DailyRewardHelper& reward = *DailyRewardHelper::Instance;
-  if (reward.DailyRewardExist(reward.TehranNowTimestamp, reward.TehranEndDayTimestamp)) {
-    DailyRewardMenu::InitAndShowMenu(entry.Callback, on_close, !entry.DontCloseOnOk);
-  } else {
-    on_close();
-  }
 }
 
 }  // namespace
@@ -143,11 +134,10 @@ void MessageManager::AddBillboardMessage(int id) {
 }
 
 MessageServiceState MessageManager::StateOf(const MsgClass& message) const {
-  return GetMessageServiceState(
-      message, {.startup_messages_ready = StartupMessagesReady,
-                .registered = CurrentProfile().NewOnline.IsRegister(),
-                .billboard_check_pending = AdBannerManager::Instance->IsBillboardCheckPending,
-                .campaign = CampaignManager::Instance->CampaignStat});
+  return GetMessageServiceState(message, {.startup_messages_ready = StartupMessagesReady,
+                                          .registered = CurrentProfile().NewOnline.IsRegister(),
+                                          .billboard_check_pending = IsBillboardCheckPending(),
+                                          .campaign = CampaignState()});
 }
 
 void MessageManager::OnMessageRecive(std::vector<MsgClass> messages) {
@@ -242,13 +232,13 @@ void MessageManager::Show(MsgClass message) {
   const Action on_close = Weak(this, &MessageManager::OnCloseMessage);
   switch (message.Type) {
     case DialogBoxTypeEnum::DailyReward:
-      ShowDailyReward(message, on_close);
+      ShowDailyWheel(message.Callback, on_close, !message.DontCloseOnOk);
       break;
     case DialogBoxTypeEnum::Billboard:
-      AdBannerManager::Instance->ShowBillboard(on_close);
+      ShowBillboard(on_close);
       break;
     case DialogBoxTypeEnum::SpecialOffer:
-      SpecialOfferManager::Instance->ShowSpecialOffer(on_close);
+      ShowSpecialOffer(on_close);
       break;
     default:
       ShowMessage(message, on_close);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/messages/msg_class.h"
-#include "modes/campaign/campaign_manager.h"
+#include "modes/campaign/campaign.h"
 
 namespace korvel {
 

@@ -1,7 +1,6 @@
 #include "hub/start/network_manager.h"
 
-#include "account/api/profile_api.h"
-#include "account/backup/backup_handler.h"
+#include "account/account.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/game/game_manager.h"
 #include "core/profile/profile.h"
@@ -13,19 +12,12 @@
 #include "core/time/unix_time.h"
 #include "hub/messages/message_manager.h"
 #include "hub/start/start_reply.h"
-#include "modes/campaign/campaign_manager.h"
-#include "modes/campaign/campaign_start_section.h"
+#include "modes/campaign/campaign.h"
 #include "platform/platform.h"
-#include "rewards/ads/ad_banner_manager.h"
-#include "rewards/ads/ads_info_class.h"
-#include "rewards/ads/video_ads_manager.h"
-#include "rewards/offerwall/offerwall_manager.h"
-#include "rewards/offerwall/offerwall_start_section.h"
-#include "rewards/shop/offers/offers_start_section.h"
-#include "rewards/shop/offers/special_offer_manager.h"
-#include "rewards/wheel/daily/daily_reward_helper.h"
-#include "rewards/wheel/gifts/gift_menu.h"
-#include "rewards/wheel/wheel_start_section.h"
+#include "rewards/ads/ads.h"
+#include "rewards/offerwall/offerwall.h"
+#include "rewards/shop/shop.h"
+#include "rewards/wheel/wheel.h"
 
 namespace korvel {
 namespace {
@@ -45,9 +37,9 @@ HttpFields StartForm() {
   } else if (profile.Online.IsRegister()) {
     form = {{"old_user_id", profile.Online.UserId},
             {"invite_code", profile.Online.InvitionCode},
-            {"hash", ProfileAPI::RegistrationProof()}};
+            {"hash", RegistrationProof()}};
   } else {
-    form = {{"dm", device.Model()}, {"hash", ProfileAPI::RegistrationProof()}};
+    form = {{"dm", device.Model()}, {"hash", RegistrationProof()}};
   }
   form.emplace_back("device_id", device.UniqueIdentifier());
   form.emplace_back("os_type", NewServerAccess::OsType);
@@ -66,8 +58,8 @@ void TakeInviteGifts(const UserInfoResponseModel& account) {
     std::ranges::copy(gift.tokens, std::back_inserter(wallet.UnreportedCoinTokens));
     ProfileHelper::SaveUnreportedCoinToken();
   }
-  BackupHandler::SendBackup(/*send_force=*/true);
-  ProfileAPI::CheckPendingCoinTokens();
+  SendBackup(/*force=*/true);
+  CheckPendingCoinTokens();
 }
 
 void LearnInvitationCode(const QString& code) {
@@ -78,22 +70,22 @@ void LearnInvitationCode(const QString& code) {
 }
 
 void CheckDailyReward(double tehran_now, double tehran_day_end, bool video_ads_active) {
-  DailyRewardHelper& daily_reward = *DailyRewardHelper::Instance;
-  if (!daily_reward.DailyRewardExist(tehran_now, tehran_day_end)) return;
-  daily_reward.VideoAdsActive = video_ads_active;
-  Messages().AddDailyRewardMessage();
+  if (IsDailyWheelDue(tehran_now, tehran_day_end, video_ads_active)) {
+    Messages().AddDailyRewardMessage();
+  }
 }
 
 void InitUserServices(const StartReqClass& result) {
   CheckDailyReward(result.ts, result.Section<WheelStartSection>().tehran_day_end,
                    DailyRewardVideoOn(result.Section<AdsStartSection>()));
   if (!result.msg.empty()) Messages().OnMessageRecive(result.msg);
-  if (result.Section<CampaignStartSection>().cmp == "1")
-    CampaignManager::Instance->CheckInitCampReq();
+  if (result.Section<CampaignStartSection>().cmp == "1") CheckCampaign();
   Messages().CompleteStartupMessages();
 }
 
 }  // namespace
+
+void NetworkManager::OnCreate() { ApplyCachedShopCatalogue(); }
 
 void NetworkManager::StartRequest(bool show_loading) {
   if (JoinRunningRequest(show_loading)) return;
@@ -132,10 +124,8 @@ void NetworkManager::OnStartRequestRecive(StartReply reply) {
 
   InitClientConfig(result);
   ApplyAccount(result);
-  GiftMenu::ChangeKorvelVavaroBtnConfig(result.Section<WheelStartSection>().r);
-  StorageManager::Save(OfferwallManager::kOfferWallActiveCheckKey,
-                       result.Section<OfferwallStartSection>().dof);
-  OfferwallManager::Instance->StartService();
+  ConfigureFreeCoinsMenu(result.Section<WheelStartSection>().r);
+  StartOfferwall(result.Section<OfferwallStartSection>());
   Finish(reply);
 }
 
@@ -147,24 +137,22 @@ void NetworkManager::ApplyAccount(const StartReqClass& result) {
   }
   if (!is_registered) {
     // The start request doubles as the registration of a device without an account.
-    return ProfileAPI::CheckPreRegisterResponse(account, "InitRequest", [result](bool ok, bool) {
+    return TakeRegistration(account, "InitRequest", [result](bool ok, bool) {
       if (ok) InitUserServices(result);
     });
   }
   if (account.invite_coin_gifts != 0) TakeInviteGifts(account);
   InitUserServices(result);
-  if (ProfileAPI::RegisterByInviter() == 0) {
-    SpecialOfferManager& offers = *SpecialOfferManager::Instance;
-    offers.AddServerOffers(result.ts, result.Section<OffersStartSection>().so);
-    offers.StartOfferService(result.ts);
+  if (CoinsForRegisteringByInviter() == 0) {
+    StartSpecialOffers(result.ts, result.Section<OffersStartSection>());
   }
   LearnInvitationCode(account.invitation_code);
 }
 
 void NetworkManager::OnStartRequestFailed(const StartReply& reply) {
-  if (reply.status.ResponseCode == kHttpForbidden) return BackupHandler::LogOut("init");
+  if (reply.status.ResponseCode == kHttpForbidden) return LogOut("init");
   if (!ClientConfigInit) GetConfig(/*show_loading=*/false, {});
-  CampaignManager::Instance->CheckInitCampReq();
+  CheckCampaign();
   Finish(reply);
 }
 
@@ -187,10 +175,8 @@ void NetworkManager::Finish(const StartReply& reply) {
 void NetworkManager::InitClientConfig(const StartReqClass& config) {
   const std::optional<Value>& section = config.Section<AdsStartSection>().section.ads;
   if (!section || std::exchange(ClientConfigInit, true)) return;
-  const ReadAds ads = ReadAdsInfo(*section);
-  QString failure = ads.failure;
-  if (ads.info) failure = VideoAdsManager::Instance->Init(*ads.info);
-  if (failure.isEmpty()) return AdBannerManager::Instance->Init(*ads.info, config.ts);
+  const QString failure = ApplyAdsConfiguration(*section, config.ts);
+  if (failure.isEmpty()) return;
   AnalyticsManager::NewReport("InitClientConfig_catch_err", kClientConfigReportId,
                               {"config", "exp"}, {ToJson(config), failure});
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/unique.h"
 #include "hub/start/start_req_class.h"
-#include "rewards/shop/catalogue/store_catalog_gate.h"
 
 namespace korvel {
 
@@ -43,16 +42,12 @@ class NetworkManager : public Unique<NetworkManager> {
   // Asks the legacy server for the ads configuration. Only the latest caller is answered.
   void GetConfig(bool show_loading, std::function<void(const ResponseStatusClass&)> callback);
 
-  void CheckStoreVersion(int store_version, double timestamp, StoreCatalogGate::Callback callback) {
-    catalogue_.CheckStoreVersion(store_version, timestamp, std::move(callback));
-  }
-
   bool StartRequestRecived = false;
   bool StartRequestIsRunning = false;
   bool ClientConfigInit = false;
 
  private:
-  void OnCreate() override { StoreCatalogGate::ApplyCachedCatalog(); }
+  void OnCreate() override;
   bool JoinRunningRequest(bool show_loading);
   void OnStartRequestRecive(StartReply reply);
   void OnStartRequestFailed(const StartReply& reply);
@@ -63,7 +58,6 @@ class NetworkManager : public Unique<NetworkManager> {
   void ApplyAccount(const StartReqClass& result);
   void OnGetConfigRecive(const StartReply& reply);
 
-  StoreCatalogGate catalogue_;
   HttpFields start_form_;
   Event<const StartReply&> waiting_;
   std::function<void(const ResponseStatusClass&)> get_config_callback_;

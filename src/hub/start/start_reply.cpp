@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/profile/profile.h"
-#include "rewards/wheel/wheel_start_section.h"
+#include "rewards/wheel/wheel.h"
 
 namespace korvel {
 namespace {

@@ -1,11 +1,11 @@
 // The sections of the start reply that the features own: a new one is a row here, and nowhere
 // else but where it is handed out.
 #include "hub/start/start_req_class.h"
-#include "modes/campaign/campaign_start_section.h"
-#include "rewards/ads/ads_info_class.h"
-#include "rewards/offerwall/offerwall_start_section.h"
-#include "rewards/shop/offers/offers_start_section.h"
-#include "rewards/wheel/wheel_start_section.h"
+#include "modes/campaign/campaign.h"
+#include "rewards/ads/ads.h"
+#include "rewards/offerwall/offerwall.h"
+#include "rewards/shop/shop.h"
+#include "rewards/wheel/wheel.h"
 
 namespace korvel {
 

@@ -10,6 +10,7 @@
 #include "core/menus/menu_manager.h"
 #include "engine/widgets/picture.h"
 #include "hub/main_menu/main_menu.h"
+#include "hub/messages/message_dialog.h"
 #include "hub/messages/message_manager.h"
 #include "hub/start/network_manager.h"
 #include "hub/upgrade/version_controller.h"
@@ -40,12 +41,12 @@ void ServeTheHub() {
     MessageManager::Instance->AddNewMessage(message);
     MessageManager::Instance->CheckAndShow();
   };
-  hub.check_store_version = [](int store_version, double timestamp,
-                               std::function<void(bool)> done) {
-    NetworkManager::Instance->CheckStoreVersion(store_version, timestamp, std::move(done));
+  hub.show_server_message = [](MsgClass message, std::function<void()> on_close) {
+    PreprareMessage(message);
+    ShowMessage(message, std::move(on_close));
   };
   hub.show_shop = ShowShop;
-  hub.show_special_offer = ShowSpecialOffer;
+  hub.show_special_offer = [] { ShowSpecialOffer(); };
   hub.level_finished = IsLevelFinished;
   hub.ads_configured = [] { return NetworkManager::Instance->ClientConfigInit; };
   hub.fetch_ads_config = [](bool show_loading, std::function<void(bool, bool)> done) {

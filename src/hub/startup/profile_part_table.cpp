@@ -1,10 +1,10 @@
 // The parts of the profile that the features own: a new part is a row here, and nowhere else.
 #include "core/profile/profile_parts.h"
 #include "core/profile/storage_manager.h"
-#include "modes/crossword/crossy_profile_class.h"
+#include "modes/crossword/crossword.h"
 #include "modes/steps/steps.h"
-#include "online/log/online_log_class.h"
-#include "rewards/shop/purchase/purchase_log_class.h"
+#include "online/online.h"
+#include "rewards/shop/shop.h"
 
 namespace korvel {
 

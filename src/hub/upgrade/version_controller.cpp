@@ -1,6 +1,6 @@
 #include "hub/upgrade/version_controller.h"
 
-#include "board/tutorial/learn_manager.h"
+#include "board/board.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/game/game_manager.h"
 #include "core/profile/profile.h"
@@ -39,9 +39,10 @@ bool CheckCurSeasonLogForCurLevel() {
 // Older versions logged a lesson again and again, and had lessons that are gone.
 void CheckCleanLearnList() {
   std::vector<int>& learned = CurrentProfile().Game.LearnedId;
-  if (std::ssize(learned) <= LearnManager::LearnCount) return;
+  const int lessons = BoardLessonCount();
+  if (std::ssize(learned) <= lessons) return;
   std::vector<int> clean;
-  for (int step = 0; step < LearnManager::LearnCount; ++step) {
+  for (int step = 0; step < lessons; ++step) {
     if (std::ranges::count(learned, step) > 0) clean.push_back(step);
   }
   learned = std::move(clean);

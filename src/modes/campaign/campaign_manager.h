@@ -2,10 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/unique.h"
+#include "modes/campaign/campaign.h"
 
 namespace korvel {
-
-enum class CampaignStatEnum { None, Upcoming, Running, Finished };
 
 // Time-limited campaigns. Not built yet: no campaign ever starts.
 class CampaignManager : public Unique<CampaignManager> {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/board.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/korvel_build_info.h"
 #include "core/chrome/top_bar_handler.h"
@@ -15,6 +16,7 @@
 #include "core/settings/settings.h"
 #include "core/time/persian_calendar.h"
 #include "engine/core/runtime.h"
+#include "modes/challenge/challenge.h"
 #include "modes/challenge/daily_challenge_victory_panel.h"
 #include "modes/challenge/dc_achivement.h"
 #include "modes/challenge/dc_calendar_menu.h"
@@ -27,6 +29,9 @@ DCLogClass& DayLog() { return CurrentProfile().Part<DCLogClass>(); }
 }  // namespace
 
 void DCManager::OnCreate() {
+  AddLevelGreeting(this, {.opens_after = DailyChallengeOpensAfter,
+                          .shown_key = StorageManager::DcStartState,
+                          .text = Texts::DcActivated});
   ChallengeLevelManager::Instance->OnDCstepFinish.Add(this, [this](int step_id, bool) {
     if (ChallengeLevelManager::Instance->CurManager != this) return;
     Invoke(kVictoryPanelDelay, [step_id] {

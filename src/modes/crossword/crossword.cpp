@@ -66,12 +66,6 @@ bool IsCrosswordUnlocked() { return CrossyManager::Instance->IsUnlock(); }
 
 void StartCrossword() { CrossyManager::Instance->InitCrossy(); }
 
-std::vector<int>& CrosswordInvitationLog() {
-  return CurrentProfile().Part<CrossyProfileClass>().InLevelPromtLog;
-}
-
-void SaveCrosswordProgress() { ProfileHelper::SavePart<CrossyProfileClass>(); }
-
 int CrosswordLevelId() { return CurrentProfile().Part<CrossyProfileClass>().CurLevelId.GetValue(); }
 
 void PlayCrosswordOfDesignList(int design_list, int level_number) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
-#include <vector>
+
+#include "modes/crossword/crossy_profile_class.h"
 
 namespace korvel {
 
 struct LevelAddressClass;
 
-// What the rest of the game may ask of the crossword mode.
+// What the rest of the game may ask of the crossword mode. Its part of the profile is
+// CrossyProfileClass.
 
 // The main level whose win opens it.
 LevelAddressClass CrosswordOpensAfter();
@@ -16,9 +18,6 @@ bool IsCrosswordUnlocked();
 void StartCrossword();
 // The crossword level that the player is at.
 int CrosswordLevelId();
-// The crossword levels whose invitation prompt has been shown, and the saving of the mode's part.
-std::vector<int>& CrosswordInvitationLog();
-void SaveCrosswordProgress();
 
 // For the developers' tester: asks the crossword script for level `level_number` (from 1) of its
 // design list `design_list`, moves the player's crossword there and plays it.

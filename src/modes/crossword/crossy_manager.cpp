@@ -1,5 +1,6 @@
 #include "modes/crossword/crossy_manager.h"
 
+#include "board/board.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/analytics/korvel_build_info.h"
 #include "core/dialog/dialog.h"
@@ -11,6 +12,7 @@
 #include "core/requests/server_access.h"
 #include "core/settings/settings.h"
 #include "engine/core/runtime.h"
+#include "modes/crossword/crossword.h"
 #include "modes/crossword/crossy_game_info.h"
 #include "modes/crossword/crossy_profile_class.h"
 #include "modes/crossword/crossy_rules.h"
@@ -24,6 +26,12 @@ CrossyProfileClass& Crossy() { return CurrentProfile().Part<CrossyProfileClass>(
 void Increment(SafeInt& counter) { counter = SafeInt(CounterOf(counter) + 1); }
 
 }  // namespace
+
+void CrossyManager::OnCreate() {
+  AddLevelGreeting(this, {.opens_after = CrosswordOpensAfter,
+                          .shown_key = StorageManager::CrossyStartState,
+                          .text = Texts::PlusActivated});
+}
 
 bool CrossyManager::IsUnlock() const {
   return CurrentProfile().Game.HasPassed(UnlockSeason, UnlockLevel);

@@ -47,6 +47,7 @@ class CrossyManager : public Unique<CrossyManager> {
   void GetCrossyLevel(int design_id, int level_number);
 
  private:
+  void OnCreate() override;
   void OnGetCrossyLevelFinish(bool status);
   // Keeps the reply and its design, and saves the design's id.
   void AcceptDesign(const CrossyResponseClass& reply, CrossyLevelDataModel design);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "account/account.h"
 #include "core/chrome/top_bar_handler.h"
 #include "core/chrome/ui_btn_handler.h"
 #include "core/coins/coins_ingame_panel.h"
 #include "core/curtain/cloud_handler.h"
 #include "core/game/hub_services.h"
 #include "core/profile/profile.h"
+#include "core/profile/profile_helper.h"
 #include "core/sound/sound_manager.h"
 #include "core/text/format.h"
 #include "core/text/language_manager.h"
@@ -20,7 +22,6 @@
 #include "modes/crossword/crossy_level_manager.h"
 #include "modes/crossword/crossy_manager.h"
 #include "modes/crossword/crossy_profile_class.h"
-#include "rewards/shop/shop.h"
 
 namespace korvel {
 namespace {
@@ -31,6 +32,9 @@ constexpr int kLevelChestLoop = 5;
 constexpr int kWordChestLoop = 6;
 
 constexpr int kMostCollectedItems = 10;
+
+// The levels before which the mascot asks for an invitation: each a new master's first.
+constexpr int kInvitationLevels[] = {9, 29, 64, 104, 144};
 
 // A ready chest beckons: a rest, then a swell and back.
 constexpr double kBeckonRest = 1.1;
@@ -90,6 +94,21 @@ constexpr double kIconShrink = 0.8;
 constexpr double kIconFlightTime = 2;
 
 CrossyProfileClass& Crossword() { return CurrentProfile().Part<CrossyProfileClass>(); }
+
+// The first start of each of the invitation levels asks first; `start_level` runs once that is
+// answered, or at once. Logged and saved before the popup shows, so it counts as shown even when
+// the player leaves the game from there.
+void AskForInvitationFirst(int level_id, std::function<void()> start_level) {
+  std::vector<int>& log = Crossword().InLevelPromtLog;
+  if (std::ranges::count(kInvitationLevels, level_id) == 0 ||
+      std::ranges::count(log, level_id) > 0) {
+    if (start_level) start_level();
+    return;
+  }
+  log.push_back(level_id);
+  ProfileHelper::SavePart<CrossyProfileClass>();
+  ShowCrosswordInvitation(level_id, std::move(start_level));
+}
 CrossyManager& Manager() { return *CrossyManager::Instance; }
 
 int WordsOfCurrentChest() {
@@ -262,7 +281,7 @@ void KorvelPlusMainMenu::PlayBtn() {
 }
 
 void KorvelPlusMainMenu::CheckPromtBeforeStart() {
-  CheckCrosswordLevelStartPrompt(Crossword().CurLevelId.GetValue(), [] {
+  AskForInvitationFirst(Crossword().CurLevelId.GetValue(), [] {
     if (CrossyLevelManager::Instance) CrossyLevelManager::Instance->CreateNewLevel();
   });
 }

@@ -9,7 +9,6 @@
 #include "core/dialog/dialog.h"
 #include "core/dialog/message_menu.h"
 #include "core/game/game_manager.h"
-#include "core/game/hub_services.h"
 #include "core/intents/intent_manager.h"
 #include "core/menus/menu_manager.h"
 #include "core/profile/profile.h"
@@ -30,6 +29,7 @@
 #include "online/rooms/room_profile.h"
 #include "online/round/online_level_manager_new.h"
 #include "platform/platform.h"
+#include "rewards/shop/shop.h"
 
 namespace korvel {
 namespace {
@@ -245,8 +245,7 @@ void RoomServiceController::OnInitReply(int request_id, const ServerReply<Online
       OnInitHintsChecked(request_id, hints);
     }));
   });
-  if (!Hub().check_store_version) return checked(false);
-  Hub().check_store_version(store_version, utc_timestamp, checked);
+  CheckStoreVersion(store_version, utc_timestamp, checked);
 }
 
 void RoomServiceController::OnInitHintsChecked(int request_id,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/data/record.h"
+#include "rewards/ads/ads.h"
 
 namespace korvel {
 
@@ -73,29 +74,11 @@ struct AdsInfoClass {
   KORVEL_RECORD(AdsInfoClass, adV, adB, stg, adVT, adIBT)
 };
 
-// The ads section as the server sent it. It is read only when the configuration is applied, so
-// that a section the game cannot use spoils nothing else of the reply.
-struct RawAdsSection {
-  void AppendMembers(Value::Object& members) const;
-  bool ReadMembers(const Value& reply);
-
-  std::optional<Value> ads;  // None when the reply has none.
-};
-
-// What the start reply holds for the ads, when it brings them.
-struct AdsStartSection {
-  RawAdsSection section;
-  KORVEL_RECORD(AdsStartSection, section)
-};
-
 // The section as the game can use it, or why it cannot: a member of the wrong type.
 struct ReadAds {
   std::optional<AdsInfoClass> info;
   QString failure;
 };
 ReadAds ReadAdsInfo(const Value& section);
-
-// Whether the daily wheel offers its second spin for a video: no when the section does not read.
-bool DailyRewardVideoOn(const AdsStartSection& section);
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 
 #include "core/time/new_timer_handler.h"
 #include "engine/scene/unique.h"
+#include "rewards/shop/catalogue/store_catalog_gate.h"
 
 namespace korvel {
 
@@ -30,6 +31,9 @@ class DiscountManager : public Unique<DiscountManager> {
   Event<> OnCoinDiscountFinishCallback;
   Event<> OnGemDiscountFinishCallback;
   Event<bool> OnCoinBadgeChange;
+
+  // Held here to live with the scene, as the requests it waits for do.
+  StoreCatalogGate Catalogue;
 
  private:
   void Apply(const StoreCatalogClass& catalog, const ServerTime& server_time);

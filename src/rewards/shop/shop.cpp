@@ -4,6 +4,7 @@
 #include "core/time/unix_time.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
+#include "rewards/shop/catalogue/store_catalog_gate.h"
 #include "rewards/shop/discount_manager.h"
 #include "rewards/shop/hats/point_manager.h"
 #include "rewards/shop/offers/new_special_offer_class.h"
@@ -15,6 +16,16 @@
 namespace korvel {
 
 void ShowShop(bool gems) { ShopMenu::ShowShopMenu(gems); }
+
+void ApplyCachedShopCatalogue() { StoreCatalogGate::ApplyCachedCatalog(); }
+
+void CheckStoreVersion(int store_version, double timestamp, std::function<void(bool)> done) {
+  if (!DiscountManager::Instance) {
+    if (done) done(false);
+    return;
+  }
+  DiscountManager::Instance->Catalogue.CheckStoreVersion(store_version, timestamp, std::move(done));
+}
 
 void StartPurchase(const QString& sku, PurchaseTypeEnum type) {
   ShopPurchase::StartPurchase(sku, type);
@@ -45,14 +56,24 @@ void ShowSpecialOffer() {
   SpecialOfferManager::Instance->ShowSpecialOffer([] {});
 }
 
+void ShowSpecialOffer(const Action& on_close) {
+  SpecialOfferManager::Instance->ShowSpecialOffer(on_close);
+}
+
+void StartSpecialOffers(double now, const OffersStartSection& section) {
+  SpecialOfferManager& offers = *SpecialOfferManager::Instance;
+  offers.AddServerOffers(now, section.so);
+  offers.StartOfferService(now);
+}
+
+void SetSpecialOfferButton(TimerLabelHandler* button) {
+  SpecialOfferManager::Instance->SetMainMenuTimerBtn(button);
+}
+
 bool CheckLevelStartPrompt(int season_id, int level_id, const QString& level_number,
                            const std::function<void()>& start_level) {
   return StartLevelAlarmManager::Instance->CheckLevel(season_id, level_id, level_number,
                                                       start_level);
-}
-
-void CheckCrosswordLevelStartPrompt(int level_id, std::function<void()> start_level) {
-  StartLevelAlarmManager::Instance->CheckOnStartCrossyLevel(level_id, std::move(start_level));
 }
 
 void StartRateIntent(const QString& start_from) {

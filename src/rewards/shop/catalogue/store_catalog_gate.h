@@ -8,7 +8,7 @@ namespace korvel {
 
 struct StoreCatalogResponseClass;
 
-// Keeps the shop's catalogue at least as new as the servers require. NetworkManager owns one.
+// Keeps the shop's catalogue at least as new as the servers require. DiscountManager owns one.
 class StoreCatalogGate : public QObject {
  public:
   using Callback = std::function<void(bool up_to_date)>;

@@ -1,6 +1,5 @@
 #include "rewards/shop/prompts/start_level_alarm_manager.h"
 
-#include "account/account.h"
 #include "core/analytics/analytics_manager.h"
 #include "core/chrome/ui_btn_handler.h"
 #include "core/dialog/dialog.h"
@@ -10,7 +9,6 @@
 #include "core/profile/profile_helper.h"
 #include "core/profile/soomla_access.h"
 #include "core/profile/storage_manager.h"
-#include "modes/crossword/crossword.h"
 #include "rewards/shop/offers/offer_menu.h"
 #include "rewards/shop/shop.h"
 #include "rewards/shop/store_catalog_repository.h"
@@ -30,8 +28,6 @@ struct PackLevel {
 constexpr PackLevel kPackLevels[] = {{4, 14, 0}, {6, 4, 1},  {6, 14, 2},
                                      {7, 4, 3},  {7, 12, 4}, {7, 19, 4}};
 constexpr LevelAddressClass kRateLevels[] = {{2, 8}, {3, 10}, {5, 0}};
-// The crossword levels before which the mascot asks for an invitation: each a new master's first.
-constexpr int kCrosswordInvitationLevels[] = {9, 29, 64, 104, 144};
 
 RateLogClass& RateLog() { return CurrentProfile().RateLog; }
 
@@ -129,20 +125,6 @@ void StartLevelAlarmManager::ShowRateRequest(const Action& call_back) {
             self->OnFinish();
           },
   });
-}
-
-// Logged and saved before the popup shows, so it counts as shown even when the player leaves the
-// game from there.
-void StartLevelAlarmManager::CheckOnStartCrossyLevel(int level_id, Action call_back) {
-  std::vector<int>& log = CrosswordInvitationLog();
-  if (std::ranges::count(kCrosswordInvitationLevels, level_id) == 0 ||
-      std::ranges::count(log, level_id) > 0) {
-    if (call_back) call_back();
-    return;
-  }
-  log.push_back(level_id);
-  SaveCrosswordProgress();
-  ShowCrosswordInvitation(level_id, std::move(call_back));
 }
 
 void StartLevelAlarmManager::StartRateIntent(bool /*alarm_by_msg_system*/,

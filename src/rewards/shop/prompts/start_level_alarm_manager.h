@@ -44,9 +44,6 @@ class StartLevelAlarmManager : public Unique<StartLevelAlarmManager> {
 
   // True when a prompt is showing; `call_back` then runs when it closes.
   bool CheckLevel(int season_id, int level_id, const QString& level_num, const Action& call_back);
-  // Before the crossword level `level_id` (from 0): the invitation, once for each of a few levels.
-  // `call_back` runs when it is answered, or at once.
-  void CheckOnStartCrossyLevel(int level_id, Action call_back);
   // The store's page of the game, to rate it. `call_back` runs once the player is back, or at once
   // when no page opens.
   void StartRateIntent(bool alarm_by_msg_system, const QString& start_from, Action call_back);

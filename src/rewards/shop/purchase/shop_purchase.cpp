@@ -1,6 +1,7 @@
 #include "rewards/shop/purchase/shop_purchase.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <algorithm>
 
 #include "core/dialog/message_menu.h"
@@ -10,10 +11,10 @@
 #include "core/profile/storage_manager.h"
 #include "core/text/fa.h"
 #include "engine/core/runtime.h"
-#include "online/online.h"
 #include "platform/platform.h"
 #include "rewards/shop/prompts/start_level_alarm_manager.h"
 #include "rewards/shop/purchase/gem_booking.h"
+#include "rewards/shop/shop.h"
 #include "rewards/shop/store_catalog_repository.h"
 
 namespace korvel {
@@ -26,6 +27,16 @@ struct PurchaseState {
 };
 
 PurchaseState& State() { return Runtime::State<PurchaseState>(); }
+
+struct GemsReceiver {
+  QPointer<QObject> owner;
+  std::function<void(int gems)> receive;
+};
+
+void GiveBoughtGems(int gems) {
+  const GemsReceiver& receiver = Runtime::State<GemsReceiver>();
+  if (receiver.owner && receiver.receive) receiver.receive(gems);
+}
 
 PurchaseLogClass& Log() { return CurrentProfile().Part<PurchaseLogClass>(); }
 
@@ -90,6 +101,10 @@ QString AddedText(CurrencyIdEnum currency) {
 }
 
 }  // namespace
+
+void ReceiveBoughtGems(QObject* owner, std::function<void(int gems)> receive) {
+  Runtime::State<GemsReceiver>() = {owner, std::move(receive)};
+}
 
 std::optional<Currencies> ShopPurchase::CatalogueCurrencies(const QString& sku) {
   const StoreCatalogClass& catalog = StoreCatalogRepository::catalog();
@@ -189,7 +204,7 @@ bool ShopPurchase::Credit(const PurchaseResult& result) {
   if (gems > 0) log.UnbookedGems.push_back({result.order_id, result.sku, gems, result.signature});
   ProfileHelper::SavePart<PurchaseLogClass>();
   if (gems > 0) {
-    GiveGems(gems);
+    GiveBoughtGems(gems);
     GemBooking::SendUnbooked();
   }
   return true;

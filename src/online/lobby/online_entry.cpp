@@ -1,20 +1,23 @@
-#include "hub/main_menu/online_entry.h"
+#include "online/lobby/online_entry.h"
 
 #include "core/analytics/analytics_manager.h"
 #include "core/chrome/loading_panel.h"
 #include "core/dialog/dialog.h"
+#include "core/game/game_manager.h"
+#include "core/game/hub_services.h"
+#include "core/intents/intent_manager.h"
 #include "core/profile/profile.h"
 #include "core/profile/profile_helper.h"
 #include "core/text/fa.h"
 #include "engine/core/runtime.h"
-#include "hub/messages/message_dialog.h"
-#include "hub/messages/message_manager.h"
 #include "online/lobby/online_menu.h"
 #include "online/log/online_log_class.h"
 #include "online/online_manager.h"
 
 namespace korvel {
 namespace {
+
+void OpenStore() { IntentManager::DisplayGamePage(GameManager::kGamePackageName); }
 
 const OnlineInitModel& Info() { return OnlineManager::Instance->OnlineInfo; }
 
@@ -43,7 +46,7 @@ void AskToUpgrade(std::function<void(bool ok)> answer, Action on_close = {}) {
 
 void OnForcedUpgradeAnswer(bool upgrade) {
   if (upgrade) {
-    MessageManager::OpenStore();
+    OpenStore();
     Runtime::Get().Quit();
   } else {
     OnlineMenu::ExitOnline();
@@ -51,12 +54,11 @@ void OnForcedUpgradeAnswer(bool upgrade) {
 }
 
 void OnUpgradeAnswer(bool upgrade) {
-  if (upgrade) MessageManager::OpenStore();
+  if (upgrade) OpenStore();
 }
 
 void ShowServerMessage(MsgClass message) {
-  PreprareMessage(message);
-  ShowMessage(message, CheckDownTimeOnSuccessInit);
+  AskHub(Hub().show_server_message, message, CheckDownTimeOnSuccessInit);
   if (message.IsRepeat == 1) return;
   CurrentProfile().Part<OnlineLogClass>().LastSeenMsgId = message.Id;
   ProfileHelper::SavePart<OnlineLogClass>();

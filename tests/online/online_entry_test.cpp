@@ -1,4 +1,4 @@
-#include "hub/main_menu/online_entry.h"
+#include "online/lobby/online_entry.h"
 
 #include "online/log/online_log_class.h"
 #include "online/online_manager.h"
