@@ -306,10 +306,14 @@ TEST(RoomSessionRulesTest, AnExpiredTokenIsRefreshedOnceAndTheProcessStartsAgain
 }
 
 TEST(RoomSessionRulesTest, WithNothingRunningTheSessionMendsItselfAndStartsWaitTheirTurn) {
-  const State idle =
-      Walk("a lost connection", kConnected,
-           {{{.event = Event::Disconnected, .lost = true}, Process::None, Step::Idle, "Rejoin"}});
+  const State idle = Walk("a lost connection", kConnected,
+                          {{{.event = Event::Disconnected, .lost = true},
+                            Process::None,
+                            Step::Idle,
+                            "StopWaiting, WaitToRejoin"}});
   EXPECT_FALSE(idle.connected);
+  EXPECT_EQ(idle.rejoin, Rejoin::Waiting);
+  EXPECT_FALSE(idle.rejoin_in_front);  // A round in play goes on in front of it.
   Walk("a forced update", kConnected,
        {{In(Event::ForceUpdate), Process::None, Step::Idle, "StartUpdated"}});
 
@@ -327,6 +331,57 @@ TEST(RoomSessionRulesTest, WithNothingRunningTheSessionMendsItselfAndStartsWaitT
   for (const Event start : {Event::StartInit, Event::StartJoinMatch, Event::StartMatchMaking}) {
     Walk("busy", At(Process::MatchMaking, Step::Searching),
          {{In(start), Process::MatchMaking, Step::Searching, ""}});
+  }
+}
+
+TEST(RoomSessionRulesTest, TheRejoinWaitsASecondThenStartsAndTellsAllWhoWaitForIt) {
+  const Input lost = {.event = Event::Disconnected, .lost = true, .in_front = true};
+  const Input asked_in_front = {.event = Event::RejoinAsked, .in_front = true};
+  State state =
+      Walk("in front", kConnected,
+           {{lost, Process::None, Step::Idle, "StopWaiting, ShowRejoinPanel, WaitToRejoin"},
+            {asked_in_front, Process::None, Step::Idle, ""},  // It shows already.
+            {In(Event::RejoinDue), Process::None, Step::Idle, "StartRejoin"}});
+  EXPECT_EQ(state.rejoin, Rejoin::Starting);
+  state = Walk("answered", state,
+               {{{.event = Event::RejoinAnswered, .result = Result::Success},
+                 Process::None,
+                 Step::Idle,
+                 "AnswerRejoin(1)"}});
+  EXPECT_EQ(state.rejoin, Rejoin::None);
+
+  // Behind a process that runs, nothing of it is forgotten; asked in front later, it shows.
+  state = Walk("behind a process", At(Process::MatchMaking, Step::Searching),
+               {{In(Event::RejoinAsked), Process::MatchMaking, Step::Searching, "WaitToRejoin"},
+                {In(Event::RejoinAsked), Process::MatchMaking, Step::Searching, ""},
+                {asked_in_front, Process::MatchMaking, Step::Searching, "ShowRejoinPanel"}});
+  EXPECT_TRUE(state.rejoin_in_front);
+
+  struct Case {
+    bool in_front;
+    Input input;
+    std::string actions;
+  };
+  const Case endings[] = {
+      {false, {.event = Event::RejoinAnswered, .result = Result::SocketTimeout}, "AnswerRejoin(0)"},
+      {true,
+       {.event = Event::RejoinAnswered, .result = Result::SocketTimeout},
+       "RejoinDialog(SocketTimeout)"},
+      // Whatever the player answers, the online mode is left: those waiting hear of it first.
+      {true,
+       {.event = Event::RejoinAnswered, .result = Result::UserIsBanned},
+       "AnswerRejoin(0), RejoinDialog(UserIsBanned)"},
+      {true, In(Event::RejoinRefused), "HideRejoinPanel, AnswerRejoin(0)"},
+      {true, {.event = Event::RejoinRefused, .start_shows_panel = true}, "AnswerRejoin(0)"},
+      {false, In(Event::RejoinRefused), "AnswerRejoin(0)"},
+  };
+  for (const Case& c : endings) {
+    State starting = kConnected;
+    starting.rejoin = Rejoin::Starting;
+    starting.rejoin_in_front = c.in_front;
+    const State ended =
+        Walk(c.actions, starting, {{c.input, Process::None, Step::Idle, c.actions}});
+    EXPECT_EQ(ended.rejoin, Rejoin::None) << c.actions;
   }
 }
 

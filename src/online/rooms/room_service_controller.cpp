@@ -58,12 +58,6 @@ OnlineInitModel& Info() { return Online().OnlineInfo; }
 QString ApplicationId() { return Settings::Get().ApplicationId; }
 QString DeviceId() { return Platform::Get().device->UniqueIdentifier(); }
 
-// The dialogs of these take the player out of the online mode, whatever they answer.
-bool DialogLeavesOnline(Result result) {
-  return result == Result::VersionTotalForceExpired || result == Result::UserIsBanned ||
-         result == Result::DowningTime;
-}
-
 Result AuthRefusalResult(const QString& text) {
   bool ok = false;
   const int code = text.trimmed().toInt(&ok);
@@ -240,11 +234,26 @@ void RoomServiceController::Carry(const room_session::Action& action, const Payl
     case Do::StartUpdated:
       Init(Weak(this, &RoomServiceController::OnForceUpdateInitFinish), /*show_loading=*/true);
       return;
-    case Do::Rejoin: {
-      const OnlineLevelManagerNew* round = OnlineLevelManagerNew::Instance;
-      Rejoin({}, /*in_foreground=*/!round || !round->Running);
+    case Do::ShowRejoinPanel:
+      return ShowOnlineLoading();
+    case Do::HideRejoinPanel:
+      return HideOnlineLoading();
+    case Do::WaitToRejoin:
+      Start(RunRejoin());
       return;
-    }
+    case Do::StartRejoin:
+      if (!Init(Weak(this, &RoomServiceController::OnRejoinInitFinish), state_.rejoin_in_front)) {
+        Handle({.event = Event::RejoinRefused,
+                .start_shows_panel = state_.process == Process::Init && init_shows_loading_});
+      }
+      return;
+    case Do::AnswerRejoin:
+      for (const RejoinCallback& callback : std::exchange(rejoin_callbacks_, {})) {
+        callback(action.value != 0);
+      }
+      return;
+    case Do::RejoinDialog:
+      return ShowRejoinDialog(action.result, payload.code);
     case Do::None:
     case Do::Finish:
       return;  // The table has spelt these out.
@@ -491,56 +500,34 @@ void RoomServiceController::CreateNewRoom() {
 
 bool RoomServiceController::Rejoin(RejoinCallback callback, bool in_foreground) {
   if (callback) rejoin_callbacks_.push_back(std::move(callback));
-  if (!rejoining_) {
-    StartRejoin(in_foreground);
-  } else if (in_foreground && !rejoin_in_foreground_) {
-    // The player waits for it now: it shows, and so will its failure.
-    rejoin_in_foreground_ = true;
-    ShowOnlineLoading();
-  }
+  Handle({.event = Event::RejoinAsked, .in_front = in_foreground});
   return true;
-}
-
-void RoomServiceController::StartRejoin(bool in_foreground) {
-  if (!Busy()) StopWaiting();
-  rejoining_ = true;
-  rejoin_in_foreground_ = in_foreground;
-  if (in_foreground) ShowOnlineLoading();
-  Start(RunRejoin());
 }
 
 Routine RoomServiceController::RunRejoin() {
   co_await Seconds(1);
-  if (Init(Weak(this, &RoomServiceController::OnRejoinInitFinish), rejoin_in_foreground_)) {
-    co_return;
-  }
-  // Another process began meanwhile and speaks for itself; this rejoin ends as failed.
-  rejoining_ = false;
-  const bool panel_is_theirs = state_.process == Process::Init && init_shows_loading_;
-  if (rejoin_in_foreground_ && !panel_is_theirs) HideOnlineLoading();
-  AnswerRejoin(false);
+  Handle({.event = Event::RejoinDue});
 }
 
 void RoomServiceController::OnRejoinInitFinish(RoomCtrlResultEnum result, const QString& err_code) {
-  rejoining_ = false;
-  if (result == Result::Success) return AnswerRejoin(true);
-  if (!rejoin_in_foreground_) return AnswerRejoin(false);
-  if (DialogLeavesOnline(result)) AnswerRejoin(false);
-  CheckShowErrorMessage(result,
-                        Weak(this,
-                             [this](bool retry, bool) {
-                               if (retry) {
-                                 Rejoin({}, /*in_foreground=*/true);
-                                 return;
-                               }
-                               AnswerRejoin(false);
-                               OnlineMenu::ExitOnline();
-                             }),
-                        {}, err_code);
+  Handle({.event = Event::RejoinAnswered, .result = result}, {.code = err_code});
 }
 
-void RoomServiceController::AnswerRejoin(bool ok) {
-  for (const RejoinCallback& callback : std::exchange(rejoin_callbacks_, {})) callback(ok);
+void RoomServiceController::ShowRejoinDialog(RoomCtrlResultEnum result, const QString& err_code) {
+  CheckShowErrorMessage(
+      result,
+      Weak(this,
+           [this](bool retry, bool) {
+             if (retry) {
+               Rejoin({}, /*in_foreground=*/true);
+               return;
+             }
+             for (const RejoinCallback& callback : std::exchange(rejoin_callbacks_, {})) {
+               callback(false);
+             }
+             OnlineMenu::ExitOnline();
+           }),
+      {}, err_code);
 }
 
 // The round's start.
@@ -583,7 +570,11 @@ void RoomServiceController::AnswerRoundStart(RoomCtrlResultEnum result, const QS
 void RoomServiceController::OnDisconnected(RoomClient::DisconnectCause cause) {
   const bool asked = cause == RoomClient::DisconnectCause::AuthenticationRefused ||
                      cause == RoomClient::DisconnectCause::ClientRequest;
-  Handle({.event = Event::Disconnected, .lost = !Online().Clearing && !asked});
+  // A round in play goes on while the session comes back behind it.
+  const OnlineLevelManagerNew* round = OnlineLevelManagerNew::Instance;
+  Handle({.event = Event::Disconnected,
+          .lost = !Online().Clearing && !asked,
+          .in_front = !round || !round->Running});
 }
 
 void RoomServiceController::OnForceUpdateInitFinish(RoomCtrlResultEnum result,

@@ -75,7 +75,7 @@ class RoomServiceController : public Unique<RoomServiceController> {
   // The process that runs, if any.
   room_session::Process CurrentProcess() const { return state_.process; }
   bool Busy() const { return state_.process != room_session::Process::None; }
-  bool Rejoining() const { return rejoining_; }
+  bool Rejoining() const { return state_.rejoin != room_session::Rejoin::None; }
   // Whether the last start showed the loading panel.
   bool StartShowsLoading() const { return init_shows_loading_; }
   // The room joined last; the start rejoins it first.
@@ -98,6 +98,7 @@ class RoomServiceController : public Unique<RoomServiceController> {
     QString room;                      // A room just joined.
     const MatchInfo* match = nullptr;  // A match that came.
     const RoomsBackups* copies = nullptr;
+    QString code;  // Of a start's answer.
   };
 
   // An answer of the room that must come in time.
@@ -141,9 +142,8 @@ class RoomServiceController : public Unique<RoomServiceController> {
                           const std::optional<FinishedMatchInfo>& finished, const QString& room_id);
 
   Routine RunRejoin();
-  void StartRejoin(bool in_foreground);
   void OnRejoinInitFinish(RoomCtrlResultEnum result, const QString& err_code);
-  void AnswerRejoin(bool ok);
+  void ShowRejoinDialog(RoomCtrlResultEnum result, const QString& err_code);
   void ShowOnlineLoading();
   void HideOnlineLoading();
 
@@ -168,8 +168,6 @@ class RoomServiceController : public Unique<RoomServiceController> {
   Deadline match_deadline_;
   Deadline copies_deadline_;
 
-  bool rejoining_ = false;
-  bool rejoin_in_foreground_ = false;
   std::vector<RejoinCallback> rejoin_callbacks_;
 
   Deadline round_start_;

@@ -52,6 +52,13 @@ enum Condition : unsigned {
   kTriesLeft = 1U << 14,
   kSearchLeft = 1U << 15,  // The search may widen again.
   kKickPending = 1U << 16,
+  kNoRejoin = 1U << 17,
+  kInFront = 1U << 18,        // Of the input.
+  kRejoinInFront = 1U << 19,  // Of the rejoin that runs.
+  kRejoinBehind = 1U << 20,
+  kPanelIsTheRejoins = 1U << 21,  // Not the start's.
+  kSucceeded = 1U << 22,
+  kLeavesOnline = 1U << 23,  // Its dialog takes the player out of the online mode.
 };
 
 // What a row changes in the state besides its step.
@@ -68,6 +75,10 @@ enum Effect : unsigned {
   kMarkRefreshed = 1U << 6,
   kStoreKick = 1U << 7,
   kClearKick = 1U << 8,
+  kRejoinWaits = 1U << 9,  // In front or not, as asked.
+  kRejoinToFront = 1U << 10,
+  kRejoinStarts = 1U << 11,
+  kRejoinEnds = 1U << 12,
 };
 
 struct Row {
@@ -221,9 +232,32 @@ constexpr Row kRows[] = {
      {Finish(Result::TokenExpired, kAuthRefused)}},
     {P::Any, Any, Disconnected, kNotLost, Keep, kSetDisconnected},
     {P::Running, Any, Disconnected, kAlways, Keep, kSetDisconnected, {TimedOut()}},
-    {P::None, Any, Disconnected, kAlways, Keep, kSetDisconnected, {A(Do::Rejoin)}},
+    {P::None, Any, Disconnected, kAlways, Keep, kSetDisconnected, {}, RejoinAsked},
     {P::Running, Any, ForceUpdate, kAlways, Keep, {}, {Finish(Result::ForceUpdate, kForceUpdate)}},
     {P::None, Any, ForceUpdate, kAlways, Keep, {}, {A(Do::StartUpdated)}},
+
+    // The rejoin, beside the processes. What a process waited for is forgotten, unless it runs.
+    {P::None, Any, RejoinAsked, kNoRejoin | kInFront, Keep, kRejoinWaits,
+     {A(Do::StopWaiting), A(Do::ShowRejoinPanel), A(Do::WaitToRejoin)}},
+    {P::None, Any, RejoinAsked, kNoRejoin, Keep, kRejoinWaits,
+     {A(Do::StopWaiting), A(Do::WaitToRejoin)}},
+    {P::Running, Any, RejoinAsked, kNoRejoin | kInFront, Keep, kRejoinWaits,
+     {A(Do::ShowRejoinPanel), A(Do::WaitToRejoin)}},
+    {P::Running, Any, RejoinAsked, kNoRejoin, Keep, kRejoinWaits, {A(Do::WaitToRejoin)}},
+    // Asked again while it runs: the player waits for it now, so it shows, and so will its failure.
+    {P::Any, Any, RejoinAsked, kInFront | kRejoinBehind, Keep, kRejoinToFront,
+     {A(Do::ShowRejoinPanel)}},
+    {P::Any, Any, RejoinDue, kAlways, Keep, kRejoinStarts, {A(Do::StartRejoin)}},
+    // Another process began meanwhile and speaks for itself; the rejoin ends as failed.
+    {P::Any, Any, RejoinRefused, kRejoinInFront | kPanelIsTheRejoins, Keep, kRejoinEnds,
+     {A(Do::HideRejoinPanel), A(Do::AnswerRejoin)}},
+    {P::Any, Any, RejoinRefused, kAlways, Keep, kRejoinEnds, {A(Do::AnswerRejoin)}},
+    {P::Any, Any, RejoinAnswered, kSucceeded, Keep, kRejoinEnds, {A(Do::AnswerRejoin)}},
+    {P::Any, Any, RejoinAnswered, kRejoinBehind, Keep, kRejoinEnds, {A(Do::AnswerRejoin)}},
+    {P::Any, Any, RejoinAnswered, kLeavesOnline, Keep, kRejoinEnds,
+     {A(Do::AnswerRejoin), A(Do::RejoinDialog)}},
+    // Its retry asks again; giving up answers and leaves the online mode.
+    {P::Any, Any, RejoinAnswered, kAlways, Keep, kRejoinEnds, {A(Do::RejoinDialog)}},
 };
 // clang-format on
 
@@ -250,6 +284,15 @@ bool Holds(unsigned when, const State& state, const Input& input) {
       {kTriesLeft, tries_left},
       {kSearchLeft, search_left},
       {kKickPending, state.kick != KickReasonEnum::None},
+      {kNoRejoin, state.rejoin == Rejoin::None},
+      {kInFront, input.in_front},
+      {kRejoinInFront, state.rejoin_in_front},
+      {kRejoinBehind, !state.rejoin_in_front},
+      {kPanelIsTheRejoins, !input.start_shows_panel},
+      {kSucceeded, input.result == Result::Success},
+      {kLeavesOnline, input.result == Result::VersionTotalForceExpired ||
+                          input.result == Result::UserIsBanned ||
+                          input.result == Result::DowningTime},
   };
   for (const auto& [condition, holds] : checks) {
     if (need(condition) && !holds) return false;
@@ -309,6 +352,13 @@ void Apply(unsigned effects, const Input& input, State& state) {
   if (effects & kMarkRefreshed) state.token_refreshed = true;
   if (effects & kStoreKick) state.kick = input.kick;
   if (effects & kClearKick) state.kick = KickReasonEnum::None;
+  if (effects & kRejoinWaits) {
+    state.rejoin = Rejoin::Waiting;
+    state.rejoin_in_front = input.in_front;
+  }
+  if (effects & kRejoinToFront) state.rejoin_in_front = true;
+  if (effects & kRejoinStarts) state.rejoin = Rejoin::Starting;
+  if (effects & kRejoinEnds) state.rejoin = Rejoin::None;
 }
 
 // The end of `process`, as the controller carries it out.
@@ -362,6 +412,12 @@ Transition Next(const State& state, Input input) {
       case Do::KickEndsAlone:
         action.value = static_cast<int>(input.kick);
         break;
+      case Do::AnswerRejoin:
+        action.value = input.result == Result::Success ? 1 : 0;
+        break;
+      case Do::RejoinDialog:
+        action.result = input.result;
+        break;
       case Do::JoinInitRoom:
       case Do::JoinTheRoom:
       case Do::CreateRoom:
@@ -401,6 +457,18 @@ const char* NameOf(Process process) {
       return "Any";
     case Process::Running:
       return "Running";
+  }
+  return "?";
+}
+
+const char* NameOf(Rejoin rejoin) {
+  switch (rejoin) {
+    case Rejoin::None:
+      return "None";
+    case Rejoin::Waiting:
+      return "Waiting";
+    case Rejoin::Starting:
+      return "Starting";
   }
   return "?";
 }
@@ -543,8 +611,18 @@ const char* NameOf(Do what) {
       return "KickEndsAlone";
     case Do::StartUpdated:
       return "StartUpdated";
-    case Do::Rejoin:
-      return "Rejoin";
+    case Do::ShowRejoinPanel:
+      return "ShowRejoinPanel";
+    case Do::HideRejoinPanel:
+      return "HideRejoinPanel";
+    case Do::WaitToRejoin:
+      return "WaitToRejoin";
+    case Do::StartRejoin:
+      return "StartRejoin";
+    case Do::AnswerRejoin:
+      return "AnswerRejoin";
+    case Do::RejoinDialog:
+      return "RejoinDialog";
     case Do::Finish:
       return "Finish";
   }
@@ -559,9 +637,12 @@ std::string Describe(const Action& action) {
     case Do::Answer:
     case Do::Finish:
       return text + "(" + NameOf(action.result) + ", " + action.code + ")";
+    case Do::RejoinDialog:
+      return text + "(" + NameOf(action.result) + ")";
     case Do::JoinRandom:
     case Do::KickEnds:
     case Do::KickEndsAlone:
+    case Do::AnswerRejoin:
       return text + "(" + std::to_string(action.value) + ")";
     default:
       return text;

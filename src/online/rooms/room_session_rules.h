@@ -35,6 +35,9 @@ enum class RoomCtrlResultEnum {
 // a match, and match making. One runs at a time. Each ends once, with a result and an error code;
 // a process that starts again by itself (after a refreshed token, or back from a room it had to
 // leave) tells nobody until its new run ends.
+//
+// Beside them, the rejoin brings the session back after the connection was lost: a second later it
+// runs the start, and tells everyone who waits for it how that went.
 namespace room_session {
 
 enum class Process {
@@ -45,6 +48,12 @@ enum class Process {
   // In a row only: any process, none included, or any that runs.
   Any,
   Running,
+};
+
+enum class Rejoin {
+  None,
+  Waiting,   // The second before the start.
+  Starting,  // Its start runs.
 };
 
 // Where a process stands.
@@ -112,42 +121,52 @@ enum class Event {
   BackOnMaster,  // Connected, in no room: what the process does next.
   KickLanded,    // Out of the room that a kick took the player from.
   StartAgain,    // The process that ran starts again by itself.
+  // The rejoin.
+  RejoinAsked,
+  RejoinDue,       // Its second has passed.
+  RejoinRefused,   // Another process runs, and its start may not.
+  RejoinAnswered,  // Its start ended with `result`.
 };
 
 // What the controller does.
 enum class Do {
   None,
   ShowLoading,  // The start's loading panel, when its caller wants it.
-  HideLoading,  //
-  AskInit,      // The game server's init.
-  LogOut,       //
+  HideLoading,
+  AskInit,  // The game server's init.
+  LogOut,
   CheckStoreVersion,
-  AcceptInit,        // The init reply becomes the online state.
-  CheckHints,        //
-  Connect,           //
-  JoinInitRoom,      // The room joined last if it runs still, or else the first that runs.
-  JoinTheRoom,       // The room of the match.
-  LeaveRoom,         //
-  AskRoomMatch,      // Of the room the player is in, with a deadline.
-  AskMatchInfo,      // Of the match's room, which the player is in already.
-  ArmMatchDeadline,  //
+  AcceptInit,  // The init reply becomes the online state.
+  CheckHints,
+  Connect,
+  JoinInitRoom,  // The room joined last if it runs still, or else the first that runs.
+  JoinTheRoom,   // The room of the match.
+  LeaveRoom,
+  AskRoomMatch,  // Of the room the player is in, with a deadline.
+  AskMatchInfo,  // Of the match's room, which the player is in already.
+  ArmMatchDeadline,
   DisarmMatchDeadline,
-  AskCopies,      // Of the other running rooms: may come at once, when there are none.
-  ApplyCopies,    //
-  JoinRandom,     // A search, at the step in `value`.
-  CreateRoom,     //
-  RemoveRoom,     // Tells the game server that the room to rejoin is gone.
-  RefreshToken,   //
-  NoteRoom,       // The room just joined: its profile, and the room a start rejoins first.
-  Connected,      // Tells the online state that the start has connected.
-  Disconnect,     // After a failed start.
-  StopWaiting,    // The deadlines and the waits of a process that ends.
-  Answer,         // Tells the caller of `process` its `result` and `code`.
-  OpenMatch,      // The match that match making found.
-  KickEnds,       // Tells the online state of the kick whose reason is `value`.
-  KickEndsAlone,  // Likewise, with no process to tell: a dialog when it ends the session.
-  StartUpdated,   // After a forced update, the start runs again, with its own dialog.
-  Rejoin,         // The connection was lost with nothing running: it comes back by itself.
+  AskCopies,  // Of the other running rooms: they may come at once, when there are none.
+  ApplyCopies,
+  JoinRandom,  // A search, at the step in `value`.
+  CreateRoom,
+  RemoveRoom,  // Tells the game server that the room to rejoin is gone.
+  RefreshToken,
+  NoteRoom,         // The room just joined: its profile, and the room a start rejoins first.
+  Connected,        // Tells the online state that the start has connected.
+  Disconnect,       // After a failed start.
+  StopWaiting,      // The deadlines and the waits of a process that ends.
+  Answer,           // Tells the caller of `process` its `result` and `code`.
+  OpenMatch,        // The match that match making found.
+  KickEnds,         // Tells the online state of the kick whose reason is `value`.
+  KickEndsAlone,    // Likewise, with no process to tell: a dialog when it ends the session.
+  StartUpdated,     // After a forced update, the start runs again, with its own dialog.
+  ShowRejoinPanel,  // The online mode's loading panel, for the rejoin.
+  HideRejoinPanel,
+  WaitToRejoin,  // A second, then RejoinDue.
+  StartRejoin,   // The start, for the rejoin; RejoinRefused when another process runs.
+  AnswerRejoin,  // To all who wait for it: `value` is 1 when it succeeded.
+  RejoinDialog,  // The failure `result` of its start, with a retry that asks for it again.
   // In a row only: the process ends with `result` (none: the input's) and `code`. The controller
   // stops waiting, the start hides its panel and disconnects unless it succeeded, and the caller
   // is told.
@@ -171,22 +190,26 @@ struct State {
   int wrong_room_tries = 0;      // Of match making: WrongRoom kicks absorbed.
   int search_step = 0;
   KickReasonEnum kick = KickReasonEnum::None;  // Comes into force once the room is left.
+  Rejoin rejoin = Rejoin::None;
+  bool rejoin_in_front = false;  // The player waits for it: its panel shows, and its failure.
 };
 
 // An event, with what the controller saw as it came.
 struct Input {
   Event event = Event::None;
-  bool clearing = false;         // The online state is clearing.
-  bool lost = false;             // Disconnected without the game or the service asking.
-  bool in_a_room = false;        //
-  bool in_the_room = false;      // In the room of the match to join.
-  bool for_the_process = false;  // A match that the process waits for.
-  bool room_gone = false;        // A failed join: the room does not exist.
-  bool rooms_to_rejoin = false;  // The init reply lists running rooms.
-  bool started = false;          // The match has begun.
-  bool replayed = false;         // It came as a replay of a rejoin.
-  bool internal = false;         // A start that the session makes itself.
-  bool reset_tries = false;      // Match making: the WrongRoom kicks count from none.
+  bool clearing = false;           // The online state is clearing.
+  bool lost = false;               // Disconnected without the game or the service asking.
+  bool in_a_room = false;          //
+  bool in_the_room = false;        // In the room of the match to join.
+  bool for_the_process = false;    // A match that the process waits for.
+  bool room_gone = false;          // A failed join: the room does not exist.
+  bool rooms_to_rejoin = false;    // The init reply lists running rooms.
+  bool started = false;            // The match has begun.
+  bool replayed = false;           // It came as a replay of a rejoin.
+  bool internal = false;           // A start that the session makes itself.
+  bool reset_tries = false;        // Match making: the WrongRoom kicks count from none.
+  bool in_front = false;           // The player waits for the rejoin asked for.
+  bool start_shows_panel = false;  // The start that runs shows the loading panel.
   RoomCtrlResultEnum result = RoomCtrlResultEnum::None;  // What a refusal or a kick means.
   KickReasonEnum kick = KickReasonEnum::None;
 };
@@ -209,6 +232,7 @@ std::string Describe(const Action& action);
 std::string Describe(const std::vector<Action>& actions);  // Separated by ", ".
 const char* NameOf(Step step);
 const char* NameOf(Process process);
+const char* NameOf(Rejoin rejoin);
 const char* NameOf(RoomCtrlResultEnum result);
 
 }  // namespace room_session
