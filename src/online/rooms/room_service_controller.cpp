@@ -132,10 +132,11 @@ void RoomServiceController::ArmDeadline(Deadline& deadline) {
 
 void RoomServiceController::Handle(Input input, const Payload& payload) {
   const std::optional<QString> current = Client() ? Client()->CurrentRoom() : std::nullopt;
-  input.clearing = Online().Clearing;
+  const OnlineManager* online = OnlineManager::Instance;
+  input.clearing = online && online->Clearing;
   input.in_a_room = current.has_value();
   input.in_the_room = !join_room_.isEmpty() && current == join_room_;
-  input.rooms_to_rejoin = !Info().cur_rooms.empty();
+  input.rooms_to_rejoin = online && !online->OnlineInfo.cur_rooms.empty();
   const room_session::Transition transition = room_session::Next(state_, input);
   state_ = transition.state;
   for (const room_session::Action& action : transition.actions) Carry(action, payload);
@@ -572,8 +573,9 @@ void RoomServiceController::OnDisconnected(RoomClient::DisconnectCause cause) {
                      cause == RoomClient::DisconnectCause::ClientRequest;
   // A round in play goes on while the session comes back behind it.
   const OnlineLevelManagerNew* round = OnlineLevelManagerNew::Instance;
+  const OnlineManager* online = OnlineManager::Instance;
   Handle({.event = Event::Disconnected,
-          .lost = !Online().Clearing && !asked,
+          .lost = !(online && online->Clearing) && !asked,
           .in_front = !round || !round->Running});
 }
 
