@@ -519,8 +519,6 @@ const char* NameOf(RoomCtrlResultEnum result) {
       return "HttpTimeout";
     case Result::Error:
       return "Error";
-    case Result::WaitForInternalProcess:
-      return "WaitForInternalProcess";
     case Result::VersionTotalForceExpired:
       return "VersionTotalForceExpired";
     case Result::TokenExpired:

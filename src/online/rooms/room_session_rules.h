@@ -11,9 +11,8 @@ namespace korvel {
 enum class RoomCtrlResultEnum {
   None,
   Success,
-  HttpTimeout,             // A request of the start failed in transport.
-  Error,                   // Any other failure; the error code tells which.
-  WaitForInternalProcess,  // The process starts again by itself; nobody is told.
+  HttpTimeout,  // A request of the start failed in transport.
+  Error,        // Any other failure; the error code tells which.
   VersionTotalForceExpired,
   TokenExpired,
   UserIsBanned,
@@ -61,7 +60,7 @@ enum class Step {
   Idle,  // No process; as a row's next step, the process ends without a word.
   // The start.
   AwaitInit,           // The game server's init reply.
-  AwaitStoreVersion,   // The check of the prices' version.
+  AwaitStoreVersion,   // The shop's catalogue, brought up to the store version.
   AwaitHints,          // The hints the player used offline, sent first (the start, a join).
   Connecting,          // To the room service.
   JoiningRoom,         // The start rejoins a running room.
@@ -197,9 +196,9 @@ struct State {
 // An event, with what the controller saw as it came.
 struct Input {
   Event event = Event::None;
-  bool clearing = false;           // The online state is clearing.
-  bool lost = false;               // Disconnected without the game or the service asking.
-  bool in_a_room = false;          //
+  bool clearing = false;  // The online state is clearing.
+  bool lost = false;      // Disconnected without the game or the service asking.
+  bool in_a_room = false;
   bool in_the_room = false;        // In the room of the match to join.
   bool for_the_process = false;    // A match that the process waits for.
   bool room_gone = false;          // A failed join: the room does not exist.
@@ -210,7 +209,7 @@ struct Input {
   bool reset_tries = false;        // Match making: the WrongRoom kicks count from none.
   bool in_front = false;           // The player waits for the rejoin asked for.
   bool start_shows_panel = false;  // The start that runs shows the loading panel.
-  RoomCtrlResultEnum result = RoomCtrlResultEnum::None;  // What a refusal or a kick means.
+  RoomCtrlResultEnum result = RoomCtrlResultEnum::None;  // Of a refusal, a kick or a start.
   KickReasonEnum kick = KickReasonEnum::None;
 };
 
