@@ -385,5 +385,27 @@ TEST(RoomSessionRulesTest, TheRejoinWaitsASecondThenStartsAndTellsAllWhoWaitForI
   }
 }
 
+TEST(RoomSessionRulesTest, ARoundStartsInItsRoomAndEndsWithItsUpdateOrItsDeadline) {
+  const Input in_its_room = {.event = Event::StartRound, .in_round_room = true};
+  const State asked = Walk(
+      "opened", kConnected,
+      {{in_its_room, Process::None, Step::Idle, "ForgetRound, AskRound"},
+       {In(Event::RoundOpened), Process::None, Step::Idle, "ForgetRound, AnswerRound(Success, )"},
+       {In(Event::RoundOpened), Process::None, Step::Idle, ""}});
+  EXPECT_FALSE(asked.round_starting);
+  // Beside a process, and asked again: the last start is forgotten, and only the new one answers.
+  Walk("late", At(Process::JoiningMatch, Step::AwaitMatch),
+       {{in_its_room, Process::JoiningMatch, Step::AwaitMatch, "ForgetRound, AskRound"},
+        {in_its_room, Process::JoiningMatch, Step::AwaitMatch, "ForgetRound, AskRound"},
+        {In(Event::RoundLate), Process::JoiningMatch, Step::AwaitMatch,
+         "ForgetRound, AnswerRound(SocketTimeout, 1014)"},
+        {In(Event::RoundLate), Process::JoiningMatch, Step::AwaitMatch, ""}});
+  Walk("another room", kConnected,
+       {{In(Event::StartRound), Process::None, Step::Idle,
+         "ForgetRound, AnswerRound(Error, 1003)"}});
+  Walk("offline", {},
+       {{in_its_room, Process::None, Step::Idle, "ForgetRound, AnswerRound(InitRequired, 2019)"}});
+}
+
 }  // namespace
 }  // namespace korvel::room_session

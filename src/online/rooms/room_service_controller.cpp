@@ -46,11 +46,9 @@ constexpr int kAuthTokenExpired = 401;
 constexpr int kAuthVersionExpired = 5;
 constexpr char kErrorCodeLabel[] = "کد خطا:";
 
-// Error codes, shown under the dialog's text; the session's table has the others.
-constexpr char kJoinedAnotherRoom[] = "1003";
+// The error code of a kick with no process to end, shown under its dialog's text; the session's
+// table has the others.
 constexpr char kKicked[] = "1013";
-constexpr char kSocketTimeout[] = "1014";
-constexpr char kJoinOffline[] = "2019";
 
 RoomClient* Client() { return Platform::Get().rooms.get(); }
 OnlineManager& Online() { return *OnlineManager::Instance; }
@@ -121,7 +119,10 @@ void RoomServiceController::OnFrame() {
     copies_deadline_.armed = false;
     Handle({.event = Event::CopiesLate});
   }
-  if (round_start_.Passed(now)) AnswerRoundStart(Result::SocketTimeout, kSocketTimeout);
+  if (round_start_.Passed(now)) {
+    round_start_.armed = false;
+    Handle({.event = Event::RoundLate});
+  }
 }
 
 void RoomServiceController::ArmDeadline(Deadline& deadline) {
@@ -136,6 +137,7 @@ void RoomServiceController::Handle(Input input, const Payload& payload) {
   input.clearing = online && online->Clearing;
   input.in_a_room = current.has_value();
   input.in_the_room = !join_room_.isEmpty() && current == join_room_;
+  input.in_round_room = !round_room_id_.isEmpty() && current == round_room_id_;
   input.rooms_to_rejoin = online && !online->OnlineInfo.cur_rooms.empty();
   const room_session::Transition transition = room_session::Next(state_, input);
   state_ = transition.state;
@@ -255,6 +257,21 @@ void RoomServiceController::Carry(const room_session::Action& action, const Payl
       return;
     case Do::RejoinDialog:
       return ShowRejoinDialog(action.result, payload.code);
+    case Do::AskRound:
+      Online().OnUpdateMatch.Add(this, &RoomServiceController::OnRoundStartUpdate);
+      ArmDeadline(round_start_);
+      return RoomEventSender::SendStartRound();
+    case Do::ForgetRound:
+      round_start_.armed = false;
+      if (OnlineManager* online = OnlineManager::Instance) {
+        online->OnUpdateMatch.Remove(this, &RoomServiceController::OnRoundStartUpdate);
+      }
+      return;
+    case Do::AnswerRound:
+      if (const RoundStartCallback callback = std::exchange(round_callback_, {})) {
+        callback(action.result, action.code);
+      }
+      return;
     case Do::None:
     case Do::Finish:
       return;  // The table has spelt these out.
@@ -534,36 +551,15 @@ void RoomServiceController::ShowRejoinDialog(RoomCtrlResultEnum result, const QS
 // The round's start.
 
 void RoomServiceController::StartRound(const QString& room_id, RoundStartCallback callback) {
-  AnswerRoundStart(Result::None, {});  // Forgets an earlier start, which nobody waits for now.
-  if (!IsConnected()) {
-    if (callback) callback(Result::InitRequired, kJoinOffline);
-    return;
-  }
-  if (!InRoom(room_id)) {
-    if (callback) callback(Result::Error, kJoinedAnotherRoom);
-    return;
-  }
   round_room_id_ = room_id;
   round_callback_ = std::move(callback);
-  Online().OnUpdateMatch.Add(this, &RoomServiceController::OnRoundStartUpdate);
-  ArmDeadline(round_start_);
-  RoomEventSender::SendStartRound();
+  Handle({.event = Event::StartRound});
 }
 
 void RoomServiceController::OnRoundStartUpdate(const std::optional<MatchInfo>& /*match*/,
                                                const std::optional<FinishedMatchInfo>& /*finished*/,
                                                const QString& room_id) {
-  if (room_id == round_room_id_) AnswerRoundStart(Result::Success, {});
-}
-
-void RoomServiceController::AnswerRoundStart(RoomCtrlResultEnum result, const QString& err_code) {
-  round_start_.armed = false;
-  if (OnlineManager* online = OnlineManager::Instance) {
-    online->OnUpdateMatch.Remove(this, &RoomServiceController::OnRoundStartUpdate);
-  }
-  round_room_id_.clear();
-  const RoundStartCallback callback = std::exchange(round_callback_, {});
-  if (callback && result != Result::None) callback(result, err_code);
+  if (room_id == round_room_id_) Handle({.event = Event::RoundOpened});
 }
 
 // The room client's callbacks that bring more than an event.

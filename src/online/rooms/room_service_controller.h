@@ -148,7 +148,6 @@ class RoomServiceController : public Unique<RoomServiceController> {
   void HideOnlineLoading();
 
   void ArmDeadline(Deadline& deadline);
-  void AnswerRoundStart(RoomCtrlResultEnum result, const QString& err_code);
 
   // What the processes were started with.
   InitCallback init_callback_;

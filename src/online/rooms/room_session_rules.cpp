@@ -59,6 +59,8 @@ enum Condition : unsigned {
   kPanelIsTheRejoins = 1U << 21,  // Not the start's.
   kSucceeded = 1U << 22,
   kLeavesOnline = 1U << 23,  // Its dialog takes the player out of the online mode.
+  kInRoundRoom = 1U << 24,
+  kRoundStarting = 1U << 25,
 };
 
 // What a row changes in the state besides its step.
@@ -79,6 +81,8 @@ enum Effect : unsigned {
   kRejoinToFront = 1U << 10,
   kRejoinStarts = 1U << 11,
   kRejoinEnds = 1U << 12,
+  kRoundStarts = 1U << 13,
+  kRoundEnds = 1U << 14,
 };
 
 struct Row {
@@ -102,6 +106,9 @@ constexpr Action Answer(Result result, const char* code) {
   return {.what = Do::Answer, .result = result, .code = code};
 }
 constexpr Action A(Do what) { return {.what = what}; }
+constexpr Action AnswerRound(Result result, const char* code) {
+  return {.what = Do::AnswerRound, .result = result, .code = code};
+}
 
 using P = Process;
 using enum Step;
@@ -258,6 +265,18 @@ constexpr Row kRows[] = {
      {A(Do::AnswerRejoin), A(Do::RejoinDialog)}},
     // Its retry asks again; giving up answers and leaves the online mode.
     {P::Any, Any, RejoinAnswered, kAlways, Keep, kRejoinEnds, {A(Do::RejoinDialog)}},
+
+    // The round's start, beside the processes. A new one forgets the last, which nobody waits for.
+    {P::Any, Any, StartRound, kNotConnected, Keep, kRoundEnds,
+     {A(Do::ForgetRound), AnswerRound(Result::InitRequired, kJoinOffline)}},
+    {P::Any, Any, StartRound, kInRoundRoom, Keep, kRoundStarts,
+     {A(Do::ForgetRound), A(Do::AskRound)}},
+    {P::Any, Any, StartRound, kAlways, Keep, kRoundEnds,
+     {A(Do::ForgetRound), AnswerRound(Result::Error, kJoinedAnotherRoom)}},
+    {P::Any, Any, RoundOpened, kRoundStarting, Keep, kRoundEnds,
+     {A(Do::ForgetRound), AnswerRound(Result::Success, "")}},
+    {P::Any, Any, RoundLate, kRoundStarting, Keep, kRoundEnds,
+     {A(Do::ForgetRound), AnswerRound(Result::SocketTimeout, kSocketTimeout)}},
 };
 // clang-format on
 
@@ -290,6 +309,8 @@ bool Holds(unsigned when, const State& state, const Input& input) {
       {kRejoinBehind, !state.rejoin_in_front},
       {kPanelIsTheRejoins, !input.start_shows_panel},
       {kSucceeded, input.result == Result::Success},
+      {kInRoundRoom, input.in_round_room},
+      {kRoundStarting, state.round_starting},
       {kLeavesOnline, input.result == Result::VersionTotalForceExpired ||
                           input.result == Result::UserIsBanned ||
                           input.result == Result::DowningTime},
@@ -359,6 +380,8 @@ void Apply(unsigned effects, const Input& input, State& state) {
   if (effects & kRejoinToFront) state.rejoin_in_front = true;
   if (effects & kRejoinStarts) state.rejoin = Rejoin::Starting;
   if (effects & kRejoinEnds) state.rejoin = Rejoin::None;
+  if (effects & kRoundStarts) state.round_starting = true;
+  if (effects & kRoundEnds) state.round_starting = false;
 }
 
 // The end of `process`, as the controller carries it out.
@@ -621,6 +644,12 @@ const char* NameOf(Do what) {
       return "AnswerRejoin";
     case Do::RejoinDialog:
       return "RejoinDialog";
+    case Do::AskRound:
+      return "AskRound";
+    case Do::ForgetRound:
+      return "ForgetRound";
+    case Do::AnswerRound:
+      return "AnswerRound";
     case Do::Finish:
       return "Finish";
   }
@@ -633,6 +662,7 @@ std::string Describe(const Action& action) {
   std::string text = NameOf(action.what);
   switch (action.what) {
     case Do::Answer:
+    case Do::AnswerRound:
     case Do::Finish:
       return text + "(" + NameOf(action.result) + ", " + action.code + ")";
     case Do::RejoinDialog:

@@ -36,7 +36,8 @@ enum class RoomCtrlResultEnum {
 // leave) tells nobody until its new run ends.
 //
 // Beside them, the rejoin brings the session back after the connection was lost: a second later it
-// runs the start, and tells everyone who waits for it how that went.
+// runs the start, and tells everyone who waits for it how that went. And a round's start asks the
+// room's server side to open the round, whose update then says it is open.
 namespace room_session {
 
 enum class Process {
@@ -125,6 +126,10 @@ enum class Event {
   RejoinDue,       // Its second has passed.
   RejoinRefused,   // Another process runs, and its start may not.
   RejoinAnswered,  // Its start ended with `result`.
+  // The round's start.
+  StartRound,
+  RoundOpened,  // The update of its room came.
+  RoundLate,
 };
 
 // What the controller does.
@@ -166,6 +171,9 @@ enum class Do {
   StartRejoin,   // The start, for the rejoin; RejoinRefused when another process runs.
   AnswerRejoin,  // To all who wait for it: `value` is 1 when it succeeded.
   RejoinDialog,  // The failure `result` of its start, with a retry that asks for it again.
+  AskRound,      // Of the room's server side, with a deadline, and waits for the room's update.
+  ForgetRound,   // Its wait and its deadline.
+  AnswerRound,   // Tells the round's start `result` and `code`.
   // In a row only: the process ends with `result` (none: the input's) and `code`. The controller
   // stops waiting, the start hides its panel and disconnects unless it succeeded, and the caller
   // is told.
@@ -191,6 +199,7 @@ struct State {
   KickReasonEnum kick = KickReasonEnum::None;  // Comes into force once the room is left.
   Rejoin rejoin = Rejoin::None;
   bool rejoin_in_front = false;  // The player waits for it: its panel shows, and its failure.
+  bool round_starting = false;
 };
 
 // An event, with what the controller saw as it came.
@@ -200,6 +209,7 @@ struct Input {
   bool lost = false;      // Disconnected without the game or the service asking.
   bool in_a_room = false;
   bool in_the_room = false;        // In the room of the match to join.
+  bool in_round_room = false;      // In the room of the round to start.
   bool for_the_process = false;    // A match that the process waits for.
   bool room_gone = false;          // A failed join: the room does not exist.
   bool rooms_to_rejoin = false;    // The init reply lists running rooms.
