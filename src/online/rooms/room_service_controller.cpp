@@ -56,6 +56,16 @@ OnlineInitModel& Info() { return Online().OnlineInfo; }
 QString ApplicationId() { return Settings::Get().ApplicationId; }
 QString DeviceId() { return Platform::Get().device->UniqueIdentifier(); }
 
+// A caller that hears no match, as one that does.
+RoomServiceController::MatchMakingCallback WithoutMatch(
+    RoomServiceController::InitCallback callback) {
+  if (!callback) return {};
+  return [callback = std::move(callback)](Result result, const QString& err_code,
+                                          const std::optional<MatchInfo>&) {
+    callback(result, err_code);
+  };
+}
+
 Result AuthRefusalResult(const QString& text) {
   bool ok = false;
   const int code = text.trimmed().toInt(&ok);
@@ -279,29 +289,15 @@ void RoomServiceController::Carry(const room_session::Action& action, const Payl
 }
 
 void RoomServiceController::Answer(const room_session::Action& action, const Payload& payload) {
-  switch (action.process) {
-    case Process::Init:
-      if (const InitCallback callback = std::exchange(init_callback_, {})) {
-        callback(action.result, action.code);
-      }
-      return;
-    case Process::JoiningMatch:
-      if (const JoinCallback callback = std::exchange(join_callback_, {})) {
-        callback(action.result, action.code);
-      }
-      return;
-    case Process::MatchMaking:
-      if (const MatchMakingCallback callback = std::exchange(match_callback_, {})) {
-        const bool found = action.result == Result::Success && payload.match;
-        callback(action.result, action.code,
-                 found ? std::optional<MatchInfo>(*payload.match) : std::nullopt);
-      }
-      return;
-    case Process::None:
-    case Process::Any:
-    case Process::Running:
-      qWarning().noquote() << "An answer for no process:" << room_session::NameOf(action.process);
-      return;
+  const auto caller = callers_.find(action.process);
+  if (caller == callers_.end()) {
+    qWarning().noquote() << "An answer for no caller:" << room_session::NameOf(action.process);
+    return;
+  }
+  const bool found = action.result == Result::Success && payload.match;
+  if (const MatchMakingCallback callback = std::exchange(caller->second, {})) {
+    callback(action.result, action.code,
+             found ? std::optional<MatchInfo>(*payload.match) : std::nullopt);
   }
 }
 
@@ -315,7 +311,7 @@ void RoomServiceController::StopWaiting() {
 
 bool RoomServiceController::Init(InitCallback callback, bool show_loading) {
   if (Busy()) return false;
-  init_callback_ = std::move(callback);
+  callers_[Process::Init] = WithoutMatch(std::move(callback));
   init_shows_loading_ = show_loading;
   Handle({.event = Event::StartInit});
   return true;
@@ -324,7 +320,7 @@ bool RoomServiceController::Init(InitCallback callback, bool show_loading) {
 bool RoomServiceController::JoinMatch(const EventInfo& event_info, const QString& room_id,
                                       JoinCallback callback) {
   if (Busy()) return false;
-  join_callback_ = std::move(callback);
+  callers_[Process::JoiningMatch] = WithoutMatch(std::move(callback));
   join_room_ = room_id;
   event_ = event_info;
   Handle({.event = Event::StartJoinMatch});
@@ -335,7 +331,7 @@ bool RoomServiceController::StartMatchMaking(const EventMatchMakeModel& match_ma
                                              const EventInfo& event_info,
                                              MatchMakingCallback callback, bool reset_retry_count) {
   if (Busy()) return false;
-  match_callback_ = std::move(callback);
+  callers_[Process::MatchMaking] = std::move(callback);
   event_ = event_info;
   match_logic_ = match_make_logic;
   Handle({.event = Event::StartMatchMaking, .reset_tries = reset_retry_count});

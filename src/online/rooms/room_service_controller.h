@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -149,12 +150,11 @@ class RoomServiceController : public Unique<RoomServiceController> {
 
   void ArmDeadline(Deadline& deadline);
 
-  // What the processes were started with.
-  InitCallback init_callback_;
+  // What the processes were started with, and who hears each one's end. A process that starts
+  // again by itself keeps them.
+  std::map<room_session::Process, MatchMakingCallback> callers_;
   bool init_shows_loading_ = false;
-  JoinCallback join_callback_;
   QString join_room_;
-  MatchMakingCallback match_callback_;
   EventInfo event_;  // Of the match to join or to find.
   EventMatchMakeModel match_logic_;
   std::optional<OnlineInitModel> init_reply_;  // Accepted once the prices' version is checked.
