@@ -130,8 +130,8 @@ class LobbyTest : public OnlineTest {
 
   // The room service as a test plays it: connected, with the client in `room`.
   void ConnectInRoom(const QString& room) {
-    RoomServiceController::Instance->IsConnect = true;
     rooms->connected = true;
+    rooms->callbacks.connected_to_master();
     rooms->room = room;
   }
 

@@ -125,7 +125,7 @@ TEST_F(MatchMakingTest, SixWrongRoomKicksAreAbsorbedAndTheSeventhEndsIt) {
   EXPECT_EQ(rooms->searches.size(), 7 * 5);  // Every restart searches again from the first step.
   EXPECT_EQ(rooms->created.size(), 7);
   EXPECT_TRUE(NoAnswerYet());
-  EXPECT_EQ(Controller().CurState, RoomServiceController::StatusEnum::None);
+  EXPECT_FALSE(Controller().Busy());
 
   // Another kind of kick ends it at once.
   StartMatchMaking();

@@ -32,7 +32,8 @@ class OnlineRoundTest : public OnlineTest {
   OnlineRoundTest() {
     StartOnline();
     // In the match's room, as the match page leaves the player to play its round.
-    RoomServiceController::Instance->IsConnect = true;
+    rooms->connected = true;
+    rooms->callbacks.connected_to_master();
     rooms->room = kRoom;
     Online().OnlineInfo.hint_price = kHintPrice;
     OnlineManager::SetGem(25, /*update_label=*/true, UpdateCurrencyEnum::Init);
@@ -364,8 +365,8 @@ TEST_F(OnlineRoundTest, TheLeaveButtonEndsTheRoundAsTheBackKeyDoes) {
 TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) {
   PlayRound(SecondRound());
   RoomServiceController& controller = *RoomServiceController::Instance;
-  controller.IsConnect = false;
   rooms->room.reset();
+  rooms->ReportDisconnected();
   StandIn().Answer("/game/init", {500}, 1);
   Swipe("راه");
   Play("back");
@@ -374,14 +375,14 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   Tap("OnOkClick");
   Wait(0.5);
   EXPECT_TRUE(Round().RoundEnded);
-  EXPECT_TRUE(controller.Rejoining);
+  EXPECT_TRUE(controller.Rejoining());
   EXPECT_THAT(Raised(), IsEmpty());
   // The record waits in the online log, for the online state to send.
   EXPECT_THAT(SavedWords(), ElementsAre("راه"));
   EXPECT_EQ(Saved().state, "");
 
   // The game server fails the start: nothing is sent, and the player is asked.
-  WaitUntil([&] { return !controller.Rejoining; }, "the rejoin");
+  WaitUntil([&] { return !controller.Rejoining(); }, "the rejoin");
   WaitForMenu("MessageMenu");
   EXPECT_TRUE(DialogText().startsWith(Text(Texts::AnErrorOccurred))) << DialogText().toStdString();
   EXPECT_THAT(Raised(), IsEmpty());
@@ -395,7 +396,7 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
   reply.last_hint = Log().LocalOnlineHintId;
   StandIn().Answer("/game/init", {200, ToJson(reply).toStdString()});
   Tap("OnOkClick");
-  WaitUntil([&] { return controller.CurState == RoomServiceController::StatusEnum::Init; },
+  WaitUntil([&] { return controller.CurrentProcess() == room_session::Process::Init; },
             "the start");
   WaitForRequests();
   rooms->connected = true;
@@ -415,13 +416,13 @@ TEST_F(OnlineRoundTest, AnEndWhileDisconnectedWaitsForTheRejoinAndSendsAfterIt) 
 
 TEST_F(OnlineRoundTest, ARoundWhoseResultCannotBeSentLetsThePlayerLeave) {
   PlayRound(SecondRound());
-  RoomServiceController::Instance->IsConnect = false;
   rooms->room.reset();
+  rooms->ReportDisconnected();
   StandIn().Answer("/game/init", {500}, 1);
   Play("back");
   WaitForMenu("MessageMenu");
   Tap("OnOkClick");
-  WaitUntil([] { return !RoomServiceController::Instance->Rejoining; }, "the rejoin");
+  WaitUntil([] { return !RoomServiceController::Instance->Rejoining(); }, "the rejoin");
   WaitForMenu("MessageMenu");
   // Giving up on the room leaves the online mode; the round waits in the log for the next start.
   Tap("OnCancelClick");
@@ -441,7 +442,8 @@ TEST_F(OnlineRoundTest, ARoundLeftHalfPlayedComesBackWithItsWordsAndHints) {
   Stop();
   Start();
   CurrentProfile().NewOnline._id = kMe;
-  RoomServiceController::Instance->IsConnect = true;
+  rooms->connected = true;
+  rooms->callbacks.connected_to_master();
   const RoundResultLog* kept = Log().GetRoundLog(kRoom, 1);
   ASSERT_TRUE(kept);
   ASSERT_EQ(kept->words.size(), 1U);

@@ -86,7 +86,7 @@ TEST_F(RoomSessionTest, AStartWithoutRunningRoomsConnectsAsThePlayerAndAsksForNo
     EXPECT_THAT(rooms->joins, IsEmpty());
     EXPECT_THAT(rooms->raised, IsEmpty());
     EXPECT_THAT(server.Requests(GameRoute("rooms/info")), IsEmpty());
-    EXPECT_TRUE(Controller().IsConnect);
+    EXPECT_TRUE(Controller().IsConnected());
     EXPECT_EQ(Online().Gem(), 20);
     EXPECT_FALSE(OnlineLoadingShown());
     for (const QString& line : logged) {
@@ -123,7 +123,7 @@ TEST_F(RoomSessionTest, AStartRejoinsARunningRoomAndCopiesTheOthersEitherWay) {
     EXPECT_THAT(rooms->joins, ElementsAre("a"));
     EXPECT_THAT(RoomIds(Online().OnlineInfo.cur_rooms), ElementsAre("a", "b"));
     EXPECT_TRUE(Online().FindMatch("b"));
-    EXPECT_EQ(Controller().ExpectedRejoinRoomId, "a");
+    EXPECT_EQ(Controller().LastRoom(), "a");
     const auto asked_server = server.Requests(GameRoute("rooms/info"));
     ASSERT_EQ(asked_server.size(), through_room ? 0 : 1);
     if (!through_room) {
@@ -209,7 +209,7 @@ TEST_F(RoomSessionTest, ARefusedAuthenticationEndsTheStartWithItsOwnResult) {
     EXPECT_EQ(server.Requests(refresh).size(), refreshes);
     EXPECT_EQ(rooms->connects.size(), connects);
     EXPECT_EQ(InitRequests(), connects);
-    EXPECT_EQ(Controller().CurState, RoomServiceController::StatusEnum::None);
+    EXPECT_FALSE(Controller().Busy());
   }
 }
 
@@ -266,8 +266,7 @@ TEST_F(RoomSessionTest, EachFailureHasItsDialogAndItsWayOut) {
   Start();
   for (const auto& [result, code, server_text, text, button, expected, links] : cases) {
     SCOPED_TRACE(code.toStdString() + " " + std::to_string(static_cast<int>(result)));
-    Controller().CacheDownTimingMessage = server_text;
-    Controller().CacheTotalForceExpireMessage = server_text;
+    Controller().SetRefusalTexts(server_text, server_text);
     const size_t links_before = Desktop::OpenedLinks().size();
     std::vector<std::pair<bool, bool>> got;
     EXPECT_TRUE(Controller().CheckShowErrorMessage(
@@ -300,11 +299,11 @@ TEST_F(RoomSessionTest, ADisconnectEndsTheProcessThatRunsOrElseRejoins) {
   // With nothing running, the session comes back by itself, in front of the player.
   rooms->Drop();
   Wait(0.1);
-  EXPECT_TRUE(Controller().Rejoining);
+  EXPECT_TRUE(Controller().Rejoining());
   EXPECT_TRUE(OnlineLoadingShown());
-  WaitUntil([&] { return !Controller().Rejoining; }, "the rejoin");
+  WaitUntil([&] { return !Controller().Rejoining(); }, "the rejoin");
   EXPECT_EQ(InitRequests(), 2);
-  EXPECT_TRUE(Controller().IsConnect);
+  EXPECT_TRUE(Controller().IsConnected());
   EXPECT_FALSE(OnlineLoadingShown());
   EXPECT_EQ(DialogText(), "");
 }
@@ -330,7 +329,7 @@ TEST_F(RoomSessionTest, AFailedRejoinSpeaksOnlyWhenThePlayerWaitsForIt) {
       ASSERT_TRUE(Controller().Rejoin([&](bool ok) { rejoined.push_back(ok); }, true));
       EXPECT_TRUE(OnlineLoadingShown());
     }
-    WaitUntil([&] { return !Controller().Rejoining; }, "the rejoin");
+    WaitUntil([&] { return !Controller().Rejoining(); }, "the rejoin");
     Wait(0.5);
     EXPECT_FALSE(OnlineLoadingShown());
     if (taken_over) {
@@ -430,9 +429,8 @@ TEST_F(RoomSessionTest, AForcedUpdateEndsTheProcessOrStartsAgain) {
   server.RecordRequests();
   rooms->Send(50);
   Wait(0.1);
-  EXPECT_TRUE(Controller().CacheInitShowLoading);  // In front of the player.
-  WaitUntil([&] { return Controller().CurState == RoomServiceController::StatusEnum::None; },
-            "the new start");
+  EXPECT_TRUE(Controller().StartShowsLoading());  // In front of the player.
+  WaitUntil([&] { return !Controller().Busy(); }, "the new start");
   EXPECT_EQ(InitRequests(), 1);
   EXPECT_FALSE(OnlineLoadingShown());
   EXPECT_EQ(DialogText(), "");
@@ -445,14 +443,9 @@ TEST_F(RoomSessionTest, AForcedUpdateEndsTheProcessOrStartsAgain) {
   WaitForMenu("MessageMenu");
   EXPECT_EQ(DialogText(), Text(Texts::AnErrorOccurred) + CodeLine("1001"));
   Tap("OnOkClick");
-  WaitUntil(
-      [&] {
-        return Controller().CurState == RoomServiceController::StatusEnum::None &&
-               InitRequests() == 3;
-      },
-      "the start again");
+  WaitUntil([&] { return !Controller().Busy() && InitRequests() == 3; }, "the start again");
   Wait(0.5);
-  EXPECT_TRUE(Controller().IsConnect);
+  EXPECT_TRUE(Controller().IsConnected());
 }
 
 TEST_F(RoomSessionTest, AProcessRefusedBecauseAnotherRunsSaysSoAndARefusedRejoinEnds) {
@@ -473,9 +466,9 @@ TEST_F(RoomSessionTest, AProcessRefusedBecauseAnotherRunsSaysSoAndARefusedRejoin
   EXPECT_TRUE(OnlineLoadingShown());
   Wait(1.5);
   EXPECT_THAT(rejoined, ElementsAre(false));
-  EXPECT_FALSE(Controller().Rejoining);
+  EXPECT_FALSE(Controller().Rejoining());
   EXPECT_FALSE(OnlineLoadingShown());
-  EXPECT_EQ(Controller().CurState, RoomServiceController::StatusEnum::MatchMaking);
+  EXPECT_EQ(Controller().CurrentProcess(), room_session::Process::MatchMaking);
   EXPECT_TRUE(NoAnswerYet());
 }
 

@@ -192,9 +192,7 @@ class OnlineEdgesScenario : public GameTest {
     return match ? match->GetPlayer() : std::nullopt;
   }
 
-  static bool Idle() {
-    return RoomServiceController::Instance->CurState == RoomServiceController::StatusEnum::None;
-  }
+  static bool Idle() { return !RoomServiceController::Instance->Busy(); }
 
   static bool InRoom(const QString& room) { return RoomServiceController::Instance->InRoom(room); }
 

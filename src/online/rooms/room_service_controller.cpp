@@ -35,7 +35,8 @@ namespace korvel {
 namespace {
 
 using Result = RoomCtrlResultEnum;
-using Status = RoomServiceController::StatusEnum;
+using room_session::Do;
+using room_session::Process;
 
 constexpr int kDisconnectTimeOutMs = 5000;
 constexpr char kAuthType[] = "custom";
@@ -45,28 +46,9 @@ constexpr int kAuthTokenExpired = 401;
 constexpr int kAuthVersionExpired = 5;
 constexpr char kErrorCodeLabel[] = "کد خطا:";
 
-// Error codes, shown under the dialog's text.
-constexpr char kClearing[] = "1000";
-constexpr char kInitRefused[] = "1001";
-constexpr char kJoinedAnotherRoom[] = "1003";
-constexpr char kReplayedMatch[] = "1004";
-constexpr char kRejoinRoomGone[] = "1005";
-constexpr char kMatchRoomGone[] = "1006";
-constexpr char kJoinFailed[] = "1007";
-constexpr char kCreateFailed[] = "1008";
-constexpr char kTotalForceExpired[] = "1009";
-constexpr char kBanned[] = "1010";
-constexpr char kDownTime[] = "1011";
-constexpr char kForceUpdate[] = "1012";
+// The error code of a kick with no process to end, shown under its dialog's text; the session's
+// table has the others.
 constexpr char kKicked[] = "1013";
-constexpr char kSocketTimeout[] = "1014";
-constexpr char kAuthRefused[] = "1015";
-constexpr char kTokenRefreshed[] = "1016";
-constexpr char kReconnected[] = "1017";
-constexpr char kMatchMakingOffline[] = "1018";
-constexpr char kRoomsInfoRefused[] = "1019";
-constexpr char kStoreVersionFailed[] = "1020";
-constexpr char kJoinOffline[] = "2019";
 
 RoomClient* Client() { return Platform::Get().rooms.get(); }
 OnlineManager& Online() { return *OnlineManager::Instance; }
@@ -74,35 +56,14 @@ OnlineInitModel& Info() { return Online().OnlineInfo; }
 QString ApplicationId() { return Settings::Get().ApplicationId; }
 QString DeviceId() { return Platform::Get().device->UniqueIdentifier(); }
 
-const char* StateName(Status state) {
-  switch (state) {
-    case Status::None:
-      return "None";
-    case Status::Init:
-      return "Init";
-    case Status::MatchMaking:
-      return "MatchMaking";
-    case Status::JoiningMatch:
-      return "JoiningMatch";
-  }
-  return "?";
-}
-
-// The dialogs of these take the player out of the online mode, whatever they answer.
-bool DialogLeavesOnline(Result result) {
-  return result == Result::VersionTotalForceExpired || result == Result::UserIsBanned ||
-         result == Result::DowningTime;
-}
-
-Result KickResult(KickReasonEnum reason) {
-  switch (reason) {
-    case KickReasonEnum::VersionTotalForceExpired:
-      return Result::VersionTotalForceExpired;
-    case KickReasonEnum::WrongRoom:
-      return Result::Kick_LeftRoom_WrongRoom;
-    default:
-      return Result::AuthFailed;
-  }
+// A caller that hears no match, as one that does.
+RoomServiceController::MatchMakingCallback WithoutMatch(
+    RoomServiceController::InitCallback callback) {
+  if (!callback) return {};
+  return [callback = std::move(callback)](Result result, const QString& err_code,
+                                          const std::optional<MatchInfo>&) {
+    callback(result, err_code);
+  };
 }
 
 Result AuthRefusalResult(const QString& text) {
@@ -133,138 +94,298 @@ QString ServerText(const QString& text, const QString& err_code) {
 void RoomServiceController::OnCreate() {
   RoomEventListener* listener = RoomEventListener::Instance;
   if (!listener) return;
-  listener->OnConnectedToMaster.Add(this, &RoomServiceController::OnConnectedToMaster);
-  listener->OnJoinedRoom.Add(this, &RoomServiceController::OnJoinedRoom);
-  listener->OnJoinRoomFailed.Add(this, &RoomServiceController::OnJoinRoomFailed);
-  listener->OnJoinRandomFailed.Add(this, &RoomServiceController::OnJoinRandomFailed);
-  listener->OnCreateRoomFailed.Add(this, &RoomServiceController::OnCreateRoomFailed);
-  listener->OnLeftRoom.Add(this, &RoomServiceController::OnLeftRoom);
-  listener->OnAuthenticationFailed.Add(this, &RoomServiceController::OnAuthenticationFailed);
+  listener->OnConnectedToMaster.Add(this, [this] { Handle({.event = Event::Connected}); });
+  listener->OnJoinedRoom.Add(
+      this, [this](const QString& room) { Handle({.event = Event::JoinedRoom}, {.room = room}); });
+  listener->OnJoinRoomFailed.Add(this, [this](int code, const QString&) {
+    Handle({.event = Event::JoinFailed, .room_gone = code == RoomClient::kGameDoesNotExist});
+  });
+  listener->OnJoinRandomFailed.Add(
+      this, [this](int, const QString&) { Handle({.event = Event::JoinRandomFailed}); });
+  listener->OnCreateRoomFailed.Add(
+      this, [this](int, const QString&) { Handle({.event = Event::CreateFailed}); });
+  listener->OnLeftRoom.Add(this, [this] { Handle({.event = Event::LeftRoom}); });
+  listener->OnAuthenticationFailed.Add(this, [this](const QString& text) {
+    Handle({.event = Event::AuthFailed, .result = AuthRefusalResult(text)});
+  });
   listener->OnDisconnected.Add(this, &RoomServiceController::OnDisconnected);
-  listener->OnKick.Add(this, &RoomServiceController::OnKick);
-  listener->OnForceUpdate.Add(this, &RoomServiceController::OnForceUpdate);
+  listener->OnKick.Add(
+      this, [this](KickReasonEnum reason) { Handle({.event = Event::Kicked, .kick = reason}); });
+  listener->OnForceUpdate.Add(this, [this] { Handle({.event = Event::ForceUpdate}); });
   // After the online state's own subscription, so that a match is applied before it ends a join.
   listener->OnUpdateCurrentMatch.Add(this, &RoomServiceController::OnMatchUpdate);
-  listener->Init_OnRoomsInfoRecive.Add(this, &RoomServiceController::OnRoomsInfo);
+  listener->Init_OnRoomsInfoRecive.Add(this, [this](const RoomsBackups& backups) {
+    Handle({.event = Event::CopiesReceived}, {.copies = &backups});
+  });
 }
 
 void RoomServiceController::OnFrame() {
   const double now = Runtime::Get().Clock().Time();
-  if (join_update_.Passed(now)) {
-    join_update_.armed = false;
-    if (CurState == Status::JoiningMatch || CurState == Status::Init) {
-      CheckFinishCancelState(Result::SocketTimeout, kSocketTimeout);
-    }
+  if (match_deadline_.Passed(now)) {
+    match_deadline_.armed = false;
+    Handle({.event = Event::MatchLate});
   }
-  if (rooms_info_.Passed(now)) {
-    rooms_info_.armed = false;
-    if (CurState == Status::Init) CheckFinishCancelState(Result::SocketTimeout, kSocketTimeout);
+  if (copies_deadline_.Passed(now)) {
+    copies_deadline_.armed = false;
+    Handle({.event = Event::CopiesLate});
   }
-  if (round_start_.Passed(now)) AnswerRoundStart(Result::SocketTimeout, kSocketTimeout);
+  if (round_start_.Passed(now)) {
+    round_start_.armed = false;
+    Handle({.event = Event::RoundLate});
+  }
 }
 
 void RoomServiceController::ArmDeadline(Deadline& deadline) {
   deadline = {.armed = true, .at = Runtime::Get().Clock().Time() + kRoomAnswerTimeOut};
 }
 
-void RoomServiceController::BeginProcess(StatusEnum state) {
-  CurState = state;
-  ++process_id_;
-  if (!internal_restart_) token_refreshed_ = false;
+// The table and what it says.
+
+void RoomServiceController::Handle(Input input, const Payload& payload) {
+  const std::optional<QString> current = Client() ? Client()->CurrentRoom() : std::nullopt;
+  const OnlineManager* online = OnlineManager::Instance;
+  input.clearing = online && online->Clearing;
+  input.in_a_room = current.has_value();
+  input.in_the_room = !join_room_.isEmpty() && current == join_room_;
+  input.in_round_room = !round_room_id_.isEmpty() && current == round_room_id_;
+  input.rooms_to_rejoin = online && !online->OnlineInfo.cur_rooms.empty();
+  const room_session::Transition transition = room_session::Next(state_, input);
+  state_ = transition.state;
+  for (const room_session::Action& action : transition.actions) Carry(action, payload);
 }
 
-bool RoomServiceController::IsCurrent(int process_id, StatusEnum state) const {
-  return CurState == state && process_id == process_id_;
+void RoomServiceController::Handle(Input input) { Handle(input, Payload{}); }
+
+void RoomServiceController::Carry(const room_session::Action& action, const Payload& payload) {
+  switch (action.what) {
+    case Do::ShowLoading:
+      if (init_shows_loading_) ShowOnlineLoading();
+      return;
+    case Do::HideLoading:
+      return HideOnlineLoading();
+    case Do::AskInit: {
+      const int run = state_.run;
+      OnlineApi::Init(Weak(this, [this, run](const ServerReply<OnlineInitModel>& reply) {
+        if (IsRun(run)) OnInitReply(reply);
+      }));
+      return;
+    }
+    case Do::LogOut:
+      return LogOut("init");
+    case Do::CheckStoreVersion:
+      return CheckStoreVersion();
+    case Do::AcceptInit: {
+      if (!init_reply_) return;
+      OnlineInitModel accepted = *std::exchange(init_reply_, std::nullopt);
+      accepted.online_profile.SecureCounters();
+      Online().Init_OnRestInitRecive(std::move(accepted));
+      return;
+    }
+    case Do::CheckHints:
+      return CheckHints();
+    case Do::Connect:
+      return Connect(Info().room_service);
+    case Do::JoinInitRoom:
+      return JoinInitRoom();
+    case Do::JoinTheRoom:
+      return JoinRoom(join_room_);
+    case Do::LeaveRoom:
+      return LeaveRoom();
+    case Do::AskRoomMatch:
+      if (const std::optional<QString> current =
+              Client() ? Client()->CurrentRoom() : std::nullopt) {
+        awaited_room_ = *current;
+      }
+      ArmDeadline(match_deadline_);
+      return RoomEventSender::SendMatchInfoRequest();
+    case Do::AskMatchInfo:
+      return RoomEventSender::SendMatchInfoRequest();
+    case Do::ArmMatchDeadline:
+      return ArmDeadline(match_deadline_);
+    case Do::DisarmMatchDeadline:
+      match_deadline_.armed = false;
+      awaited_room_.clear();
+      return;
+    case Do::AskCopies:
+      return AskCopies();
+    case Do::ApplyCopies:
+      return ApplyCopies(payload.copies ? *payload.copies : RoomsBackups{});
+    case Do::JoinRandom:
+      return JoinRandRoom(action.value);
+    case Do::CreateRoom:
+      return CreateNewRoom();
+    case Do::RemoveRoom:
+      return RemoveRoom();
+    case Do::RefreshToken:
+      return RefreshToken();
+    case Do::NoteRoom:
+      last_room_ = payload.room;
+      return PublishRoomProfile();
+    case Do::Connected:
+      return Online().Init_OnSocketConnectingFinishSuccess();
+    case Do::Disconnect:
+      return RoomDisconnector::Start();
+    case Do::StopWaiting:
+      return StopWaiting();
+    case Do::Answer:
+      return Answer(action, payload);
+    case Do::OpenMatch:
+      if (payload.match) Online().OnMatchMakeFinish(*payload.match);
+      return;
+    case Do::KickEnds:
+      Online().OnKickFinish(static_cast<KickReasonEnum>(action.value));
+      return;
+    case Do::KickEndsAlone: {
+      const auto reason = static_cast<KickReasonEnum>(action.value);
+      if (Online().OnKickFinish(reason)) {
+        CheckShowErrorMessage(
+            room_session::KickResult(reason), [](bool, bool) { OnlineMenu::ExitOnline(); }, {},
+            kKicked);
+      }
+      return;
+    }
+    case Do::StartUpdated:
+      Init(Weak(this, &RoomServiceController::OnForceUpdateInitFinish), /*show_loading=*/true);
+      return;
+    case Do::ShowRejoinPanel:
+      return ShowOnlineLoading();
+    case Do::HideRejoinPanel:
+      return HideOnlineLoading();
+    case Do::WaitToRejoin:
+      Start(RunRejoin());
+      return;
+    case Do::StartRejoin:
+      if (!Init(Weak(this, &RoomServiceController::OnRejoinInitFinish), state_.rejoin_in_front)) {
+        Handle({.event = Event::RejoinRefused,
+                .start_shows_panel = state_.process == Process::Init && init_shows_loading_});
+      }
+      return;
+    case Do::AnswerRejoin:
+      for (const RejoinCallback& callback : std::exchange(rejoin_callbacks_, {})) {
+        callback(action.value != 0);
+      }
+      return;
+    case Do::RejoinDialog:
+      return ShowRejoinDialog(action.result, payload.code);
+    case Do::AskRound:
+      Online().OnUpdateMatch.Add(this, &RoomServiceController::OnRoundStartUpdate);
+      ArmDeadline(round_start_);
+      return RoomEventSender::SendStartRound();
+    case Do::ForgetRound:
+      round_start_.armed = false;
+      if (OnlineManager* online = OnlineManager::Instance) {
+        online->OnUpdateMatch.Remove(this, &RoomServiceController::OnRoundStartUpdate);
+      }
+      return;
+    case Do::AnswerRound:
+      if (const RoundStartCallback callback = std::exchange(round_callback_, {})) {
+        callback(action.result, action.code);
+      }
+      return;
+    case Do::None:
+    case Do::Finish:
+      return;  // The table has spelt these out.
+  }
 }
 
-// The start.
+void RoomServiceController::Answer(const room_session::Action& action, const Payload& payload) {
+  const auto caller = callers_.find(action.process);
+  if (caller == callers_.end()) {
+    qWarning().noquote() << "An answer for no caller:" << room_session::NameOf(action.process);
+    return;
+  }
+  const bool found = action.result == Result::Success && payload.match;
+  if (const MatchMakingCallback callback = std::exchange(caller->second, {})) {
+    callback(action.result, action.code,
+             found ? std::optional<MatchInfo>(*payload.match) : std::nullopt);
+  }
+}
+
+void RoomServiceController::StopWaiting() {
+  awaited_room_.clear();
+  match_deadline_.armed = false;
+  copies_deadline_.armed = false;
+}
+
+// The processes' starts.
 
 bool RoomServiceController::Init(InitCallback callback, bool show_loading) {
-  if (CurState != Status::None) return false;
-  if (Online().Clearing) {
-    if (callback) callback(Result::Error, kClearing);
-    return true;
-  }
-  if (show_loading) ShowOnlineLoading();
-  CacheInitCallback = std::move(callback);
-  CacheInitShowLoading = show_loading;
-  BeginProcess(Status::Init);
-  const int request_id = ++InitRequestId;
-  OnlineApi::Init(Weak(this, [this, request_id](const ServerReply<OnlineInitModel>& reply) {
-    OnInitReply(request_id, reply);
-  }));
+  if (Busy()) return false;
+  callers_[Process::Init] = WithoutMatch(std::move(callback));
+  init_shows_loading_ = show_loading;
+  Handle({.event = Event::StartInit});
   return true;
 }
 
-void RoomServiceController::OnInitReply(int request_id, const ServerReply<OnlineInitModel>& reply) {
-  if (CurState != Status::Init || request_id != InitRequestId) return;
-  if (!reply.Ok()) {
-    if (reply.status.ResponseCode == kHttpForbidden) {
-      // The account is gone: the log-out's dialog reloads the scene, and nobody else speaks.
-      StopListening();
-      CurState = Status::None;
-      HideOnlineLoading();
-      LogOut("init");
-      return;
-    }
-    OnFinish(reply.status.HttpError ? Result::HttpTimeout : Result::Error,
-             reply.status.HttpError ? QString() : kInitRefused);
-    return;
-  }
-  OnlineInitModel response = *reply.result;
-  if (response.expire.is_total_force_expired) {
-    HideOnlineLoading();
-    CacheTotalForceExpireMessage = response.expire.message;
-    CheckFinishCancelState(Result::VersionTotalForceExpired, kTotalForceExpired);
-    return;
-  }
-  if (response.banned) {
-    HideOnlineLoading();
-    CheckFinishCancelState(Result::UserIsBanned, kBanned);
-    return;
-  }
-  if (response.down_time.DownTime() && !response.down_time.is_alert) {
-    HideOnlineLoading();
-    CacheDownTimingMessage = response.down_time.message;
-    CheckFinishCancelState(Result::DowningTime, kDownTime);
-    return;
-  }
-  if (UtcTimeHelper* clock = UtcTimeHelper::Instance) clock->Init(response.utc_timestamp);
-  const int store_version = response.sv;
-  const double utc_timestamp = response.utc_timestamp;
-  auto checked = Weak(this, [this, request_id, response = std::move(response)](bool ok) {
-    if (CurState != Status::Init || request_id != InitRequestId) return;
-    if (!ok) {
-      OnFinish(Result::Error, kStoreVersionFailed);
-      return;
-    }
-    OnlineInitModel accepted = response;
-    accepted.online_profile.SecureCounters();
-    Online().Init_OnRestInitRecive(std::move(accepted));
-    Online().CheckHints(Weak(this, [this, request_id](bool, const auto& hints) {
-      OnInitHintsChecked(request_id, hints);
-    }));
-  });
-  CheckStoreVersion(store_version, utc_timestamp, checked);
+bool RoomServiceController::JoinMatch(const EventInfo& event_info, const QString& room_id,
+                                      JoinCallback callback) {
+  if (Busy()) return false;
+  callers_[Process::JoiningMatch] = WithoutMatch(std::move(callback));
+  join_room_ = room_id;
+  event_ = event_info;
+  Handle({.event = Event::StartJoinMatch});
+  return true;
 }
 
-void RoomServiceController::OnInitHintsChecked(int request_id,
-                                               const std::optional<OnlineHintResponse>& reply) {
-  if (CurState != Status::Init || request_id != InitRequestId) return;
-  if (reply && reply->last_hint != 0) Info().online_profile.Gem = SafeInt(reply->gem);
-  if (IsConnect) {
-    ConnectedStep();
-  } else {
-    Connect(Info().room_service);
+bool RoomServiceController::StartMatchMaking(const EventMatchMakeModel& match_make_logic,
+                                             const EventInfo& event_info,
+                                             MatchMakingCallback callback, bool reset_retry_count) {
+  if (Busy()) return false;
+  callers_[Process::MatchMaking] = std::move(callback);
+  event_ = event_info;
+  match_logic_ = match_make_logic;
+  Handle({.event = Event::StartMatchMaking, .reset_tries = reset_retry_count});
+  return true;
+}
+
+// The start's steps.
+
+void RoomServiceController::OnInitReply(const ServerReply<OnlineInitModel>& reply) {
+  if (!reply.Ok()) {
+    if (reply.status.ResponseCode == kHttpForbidden) return Handle({.event = Event::InitForbidden});
+    return Handle(
+        {.event = reply.status.HttpError ? Event::InitTransportFailed : Event::InitRefused});
   }
+  const OnlineInitModel& response = *reply.result;
+  if (response.expire.is_total_force_expired) {
+    total_force_expire_text_ = response.expire.message;
+    return Handle({.event = Event::InitExpired});
+  }
+  if (response.banned) return Handle({.event = Event::InitBanned});
+  if (response.down_time.DownTime() && !response.down_time.is_alert) {
+    down_time_text_ = response.down_time.message;
+    return Handle({.event = Event::InitDownTime});
+  }
+  init_reply_ = response;
+  Handle({.event = Event::InitAccepted});
+}
+
+void RoomServiceController::CheckStoreVersion() {
+  if (!init_reply_) return;
+  if (UtcTimeHelper* clock = UtcTimeHelper::Instance) clock->Init(init_reply_->utc_timestamp);
+  const int run = state_.run;
+  korvel::CheckStoreVersion(
+      init_reply_->sv, init_reply_->utc_timestamp, Weak(this, [this, run](bool ok) {
+        if (!IsRun(run)) return;
+        Handle({.event = ok ? Event::StoreVersionOk : Event::StoreVersionFailed});
+      }));
+}
+
+void RoomServiceController::CheckHints() {
+  const int run = state_.run;
+  Online().CheckHints(Weak(this, [this, run](bool, const std::optional<OnlineHintResponse>& reply) {
+    if (!IsRun(run)) return;
+    // The start takes the gems that the hints' answer counted.
+    if (state_.process == Process::Init && reply && reply->last_hint != 0) {
+      Info().online_profile.Gem = SafeInt(reply->gem);
+    }
+    Handle({.event = Event::HintsChecked});
+  }));
 }
 
 void RoomServiceController::Connect(const RoomServiceInitConfig& config) {
   RoomClient* rooms = Client();
-  if (!rooms) {
-    CheckFinishCancelState(Result::SocketTimeout, kSocketTimeout);
-    return;
-  }
+  if (!rooms) return Handle({.event = Event::NoClient});
   const QString version = Runtime::Get().AppVersion();
   // The token and the device id go to the service alone, never into a log.
   rooms->SetCustomAuthentication(kAuthType, {{"token", CurrentProfile().NewOnline.token},
@@ -278,7 +399,7 @@ void RoomServiceController::Connect(const RoomServiceInitConfig& config) {
   } else {
     rooms->SetDefaultLobby({}, RoomClient::LobbyKind::Default);
   }
-  UpdateRoomProfile();
+  PublishRoomProfile();
   rooms->SetPlayerProperty("version", version);
   rooms->SetPlayerProperty("osType", NewServerAccess::OsType);
   rooms->SetPlayerProperty("applicationId", ApplicationId());
@@ -288,122 +409,83 @@ void RoomServiceController::Connect(const RoomServiceInitConfig& config) {
   rooms->Connect(config.master_server_address, kDefaultPort, {});
 }
 
-void RoomServiceController::StartGetRoomsInfoOnlyForInit() {
-  waiting_for_copies_ = true;
+void RoomServiceController::JoinInitRoom() {
+  const std::vector<CurRoomModel>& rooms = Info().cur_rooms;
+  if (rooms.empty()) return;
+  const auto expected = std::ranges::find(rooms, last_room_, &CurRoomModel::RoomId);
+  const CurRoomModel& room =
+      !last_room_.isEmpty() && expected != rooms.end() ? *expected : rooms.front();
+  init_room_ = room.RoomId;
+  JoinRoom(init_room_);
+}
+
+void RoomServiceController::AskCopies() {
   std::vector<CurRoomModel> asked;
   for (const CurRoomModel& room : Info().cur_rooms) {
     if (!InRoom(room.RoomId)) asked.push_back(room);
   }
   if (asked.empty()) {
     qDebug() << "No other running room to copy";
-    OnRoomsInfo({});
-    return;
+    const RoomsBackups none;
+    return Handle({.event = Event::CopiesReceived}, {.copies = &none});
   }
   if (Info().GetSocketRoomInfo) {
-    ArmDeadline(rooms_info_);
+    ArmDeadline(copies_deadline_);
     RoomEventSender::RoomInfoRequest({asked});
     return;
   }
   std::vector<QString> ids;
   for (const CurRoomModel& room : asked) ids.push_back(room.RoomId);
-  const int request_id = InitRequestId;
-  OnlineApi::GetRoomsInfo(ids,
-                          Weak(this, [this, request_id](const ServerReply<RoomsBackups>& reply) {
-                            if (CurState != Status::Init || request_id != InitRequestId) return;
-                            if (reply.Ok()) return OnRoomsInfo(*reply.result);
-                            if (reply.status.HttpError) return OnFinish(Result::HttpTimeout, {});
-                            OnFinish(Result::Error, kRoomsInfoRefused);
-                          }));
+  const int run = state_.run;
+  OnlineApi::GetRoomsInfo(
+      ids, Weak(this, [this, run](const ServerReply<RoomsBackups>& reply) {
+        if (!IsRun(run)) return;
+        if (reply.Ok()) {
+          return Handle({.event = Event::CopiesReceived}, {.copies = &*reply.result});
+        }
+        Handle({.event =
+                    reply.status.HttpError ? Event::CopiesTransportFailed : Event::CopiesRefused});
+      }));
 }
 
-void RoomServiceController::OnRoomsInfo(const RoomsBackups& backups) {
-  if (CurState != Status::Init || !waiting_for_copies_) return;
-  waiting_for_copies_ = false;
-  rooms_info_.armed = false;
+void RoomServiceController::ApplyCopies(const RoomsBackups& backups) {
+  copies_deadline_.armed = false;
   for (const RoomBackup& backup : backups.Rooms) {
     if (backup.Match()) continue;
     std::erase_if(Info().cur_rooms,
                   [&](const CurRoomModel& room) { return room.RoomId == backup.RoomId; });
   }
   Online().Init_OnRoomsInfoRecive(backups);
-  if (awaited_room_.isEmpty()) FinishInit();
 }
 
-void RoomServiceController::FinishInit() {
-  Online().Init_OnSocketConnectingFinishSuccess();
-  OnFinish(Result::Success, {});
+void RoomServiceController::RemoveRoom() {
+  const OnlineLogClass& log = CurrentProfile().Part<OnlineLogClass>();
+  const int run = state_.run;
+  OnlineApi::SendRemoveRoomRequest(init_room_, log.GetHintCacheCount(init_room_),
+                                   log.InSlotCache(init_room_),
+                                   Weak(this, [this, run](const ServerReply<QString>&) {
+                                     if (IsRun(run)) Handle({.event = Event::RoomRemoved});
+                                   }));
 }
 
-// Joining the room of a match.
-
-bool RoomServiceController::JoinMatch(const EventInfo& event_info, const QString& room_id,
-                                      JoinCallback callback) {
-  if (CurState != Status::None) return false;
-  if (!IsConnect) {
-    if (callback) callback(Result::InitRequired, kJoinOffline);
-    return true;
-  }
-  BeginProcess(Status::JoiningMatch);
-  CacheJoinMatchCallback = std::move(callback);
-  CacheJoinMatchRoomId = room_id;
-  CacheMatchMode = event_info;
-  const int process_id = process_id_;
-  Online().CheckHints(Weak(this, [this, process_id](bool, const auto&) {
-    if (IsCurrent(process_id, Status::JoiningMatch)) BeginJoinMatch();
-  }));
-  return true;
-}
-
-void RoomServiceController::BeginJoinMatch() {
-  ListenToMatchUpdates();
-  ArmDeadline(join_update_);
-  const std::optional<QString> current = Client() ? Client()->CurrentRoom() : std::nullopt;
-  if (InRoom(CacheJoinMatchRoomId)) {
-    RoomEventSender::SendMatchInfoRequest();  // The room's update of the join came long ago.
-  } else if (current) {
-    LeaveRoom();  // Back on the master, the connected step joins the match's room.
-  } else {
-    JoinRoom(CacheJoinMatchRoomId);
-  }
+void RoomServiceController::RefreshToken() {
+  const int run = state_.run;
+  NewServerAccess::Instance->RefreshToken(
+      Weak(this, [this, run](const ServerReply<RefreshTokenClass>& reply) {
+        if (!IsRun(run)) return;
+        Handle({.event = reply.Ok() ? Event::TokenRefreshed : Event::TokenRefused});
+      }));
 }
 
 // Match making.
 
-bool RoomServiceController::StartMatchMaking(const EventMatchMakeModel& match_make_logic,
-                                             const EventInfo& event_info,
-                                             MatchMakingCallback callback, bool reset_retry_count) {
-  if (CurState != Status::None) return false;
-  if (!IsConnect) {
-    if (callback) callback(Result::InitRequired, kMatchMakingOffline, std::nullopt);
-    return true;
-  }
-  BeginProcess(Status::MatchMaking);
-  CacheMatchMakingCallback = std::move(callback);
-  CacheMatchMode = event_info;
-  CacheMatchMakeLogic = match_make_logic;
-  if (reset_retry_count) CacheCurrentTryToMatchMakingCount = 0;
-  if (Client() && Client()->CurrentRoom()) {
-    LeaveRoom();  // Back on the master, the connected step starts again from the first search.
-    return true;
-  }
-  BeginMatchMaking();
-  return true;
-}
-
-void RoomServiceController::BeginMatchMaking() {
-  ListenToMatchUpdates();
-  MatchmakeLogicId = match_make_filter::kFirstStep;
-  JoinRandRoom(MatchmakeLogicId);
-}
-
 void RoomServiceController::JoinRandRoom(int logic_id) {
-  const QStringList parameters(CacheMatchMakeLogic.parameters.begin(),
-                               CacheMatchMakeLogic.parameters.end());
+  const QStringList parameters(match_logic_.parameters.begin(), match_logic_.parameters.end());
   const match_make_filter::Search search{
-      .event_title = CacheMatchMode.title,
+      .event_title = event_.title,
       .running_rooms = Online().GetRoomsIds(),
       .ignored_players = Info().GetIgnoreOpponents(),
-      .event_query = CacheMatchMakeLogic.query,
+      .event_query = match_logic_.query,
       .event_parameters = parameters,
       .application_id = ApplicationId(),
   };
@@ -412,18 +494,17 @@ void RoomServiceController::JoinRandRoom(int logic_id) {
 }
 
 void RoomServiceController::CreateNewRoom() {
-  CacheKickState = KickReasonEnum::None;
   RoomClient::RoomOptions options{
       .plugin = Info().room_service.plugin_name,
-      .properties = {{"C0", CacheMatchMode.title},
+      .properties = {{"C0", event_.title},
                      {"C1", kUnfilledRoomProperty},
                      {"C2", Online().Level()},
                      {"C3", ApplicationId()},
                      {"C4", OnlinePlayerId()},
                      {"C5", match_make_filter::kWaitingPlayers},
-                     {"eventDesc", CacheMatchMode.description}},
+                     {"eventDesc", event_.description}},
       .lobby_properties = {"C0", "C1", "C2", "C3", "C4", "C5"},
-      .empty_room_ttl_ms = CacheMatchMakeLogic.room_ttl,
+      .empty_room_ttl_ms = match_logic_.room_ttl,
   };
   if (RoomClient* rooms = Client()) rooms->CreateRoom(options);
 }
@@ -431,235 +512,62 @@ void RoomServiceController::CreateNewRoom() {
 // Rejoin.
 
 bool RoomServiceController::Rejoin(RejoinCallback callback, bool in_foreground) {
-  if (callback) CacheRejoinCallback.push_back(std::move(callback));
-  if (!Rejoining) {
-    StartRejoin(in_foreground);
-  } else if (in_foreground && !rejoin_in_foreground_) {
-    // The player waits for it now: it shows, and so will its failure.
-    rejoin_in_foreground_ = true;
-    ShowOnlineLoading();
-  }
+  if (callback) rejoin_callbacks_.push_back(std::move(callback));
+  Handle({.event = Event::RejoinAsked, .in_front = in_foreground});
   return true;
-}
-
-void RoomServiceController::StartRejoin(bool in_foreground) {
-  if (CurState == Status::None) StopListening();
-  Rejoining = true;
-  rejoin_in_foreground_ = in_foreground;
-  if (in_foreground) ShowOnlineLoading();
-  Start(RunRejoin());
 }
 
 Routine RoomServiceController::RunRejoin() {
   co_await Seconds(1);
-  if (Init(Weak(this, &RoomServiceController::OnRejoinInitFinish), rejoin_in_foreground_)) {
-    co_return;
-  }
-  // Another process began meanwhile and speaks for itself; this rejoin ends as failed.
-  Rejoining = false;
-  const bool panel_is_theirs = CurState == Status::Init && CacheInitShowLoading;
-  if (rejoin_in_foreground_ && !panel_is_theirs) HideOnlineLoading();
-  AnswerRejoin(false);
+  Handle({.event = Event::RejoinDue});
 }
 
 void RoomServiceController::OnRejoinInitFinish(RoomCtrlResultEnum result, const QString& err_code) {
-  Rejoining = false;
-  if (result == Result::Success) return AnswerRejoin(true);
-  if (!rejoin_in_foreground_) return AnswerRejoin(false);
-  if (DialogLeavesOnline(result)) AnswerRejoin(false);
-  CheckShowErrorMessage(result,
-                        Weak(this,
-                             [this](bool retry, bool) {
-                               if (retry) {
-                                 Rejoin({}, /*in_foreground=*/true);
-                                 return;
-                               }
-                               AnswerRejoin(false);
-                               OnlineMenu::ExitOnline();
-                             }),
-                        {}, err_code);
+  Handle({.event = Event::RejoinAnswered, .result = result}, {.code = err_code});
 }
 
-void RoomServiceController::AnswerRejoin(bool ok) {
-  for (const RejoinCallback& callback : std::exchange(CacheRejoinCallback, {})) callback(ok);
+void RoomServiceController::ShowRejoinDialog(RoomCtrlResultEnum result, const QString& err_code) {
+  CheckShowErrorMessage(
+      result,
+      Weak(this,
+           [this](bool retry, bool) {
+             if (retry) {
+               Rejoin({}, /*in_foreground=*/true);
+               return;
+             }
+             for (const RejoinCallback& callback : std::exchange(rejoin_callbacks_, {})) {
+               callback(false);
+             }
+             OnlineMenu::ExitOnline();
+           }),
+      {}, err_code);
 }
 
 // The round's start.
 
 void RoomServiceController::StartRound(const QString& room_id, RoundStartCallback callback) {
-  AnswerRoundStart(Result::None, {});  // Forgets an earlier start, which nobody waits for now.
-  if (!IsConnect) {
-    if (callback) callback(Result::InitRequired, kJoinOffline);
-    return;
-  }
-  if (!InRoom(room_id)) {
-    if (callback) callback(Result::Error, kJoinedAnotherRoom);
-    return;
-  }
   round_room_id_ = room_id;
   round_callback_ = std::move(callback);
-  Online().OnUpdateMatch.Add(this, &RoomServiceController::OnRoundStartUpdate);
-  ArmDeadline(round_start_);
-  RoomEventSender::SendStartRound();
+  Handle({.event = Event::StartRound});
 }
 
 void RoomServiceController::OnRoundStartUpdate(const std::optional<MatchInfo>& /*match*/,
                                                const std::optional<FinishedMatchInfo>& /*finished*/,
                                                const QString& room_id) {
-  if (room_id == round_room_id_) AnswerRoundStart(Result::Success, {});
+  if (room_id == round_room_id_) Handle({.event = Event::RoundOpened});
 }
 
-void RoomServiceController::AnswerRoundStart(RoomCtrlResultEnum result, const QString& err_code) {
-  round_start_.armed = false;
-  if (OnlineManager* online = OnlineManager::Instance) {
-    online->OnUpdateMatch.Remove(this, &RoomServiceController::OnRoundStartUpdate);
-  }
-  round_room_id_.clear();
-  const RoundStartCallback callback = std::exchange(round_callback_, {});
-  if (callback && result != Result::None) callback(result, err_code);
-}
-
-// The room client's callbacks.
-
-void RoomServiceController::OnConnectedToMaster() {
-  if (IsConnect) return;  // Back from a room: the left-room step has run the connected step.
-  ConnectedStep();
-}
-
-void RoomServiceController::ConnectedStep() {
-  IsConnect = true;
-  switch (CurState) {
-    case Status::JoiningMatch:
-      JoinRoom(CacheJoinMatchRoomId);
-      return;
-    case Status::MatchMaking: {
-      const EventMatchMakeModel logic = CacheMatchMakeLogic;
-      const EventInfo event_info = CacheMatchMode;
-      const MatchMakingCallback callback = CacheMatchMakingCallback;
-      OnFinish(Result::WaitForInternalProcess, kReconnected);
-      internal_restart_ = true;
-      StartMatchMaking(logic, event_info, callback, /*reset_retry_count=*/false);
-      internal_restart_ = false;
-      return;
-    }
-    case Status::Init: {
-      const std::vector<CurRoomModel>& rooms = Info().cur_rooms;
-      if (rooms.empty()) return FinishInit();
-      if (const std::optional<QString> current =
-              Client() ? Client()->CurrentRoom() : std::nullopt) {
-        // The new init reply emptied this room's match, and no join will bring it: ask again,
-        // and end the start only once it is back, so that its page can play on at once.
-        awaited_room_ = *current;
-        ListenToMatchUpdates();
-        ArmDeadline(join_update_);
-        RoomEventSender::SendMatchInfoRequest();
-        return StartGetRoomsInfoOnlyForInit();
-      }
-      const auto expected = std::ranges::find(rooms, ExpectedRejoinRoomId, &CurRoomModel::RoomId);
-      const CurRoomModel& room =
-          !ExpectedRejoinRoomId.isEmpty() && expected != rooms.end() ? *expected : rooms.front();
-      CacheMatchMode = room.EventInfo;
-      CacheInitRoomId = room.RoomId;
-      JoinRoom(CacheInitRoomId);
-      return;
-    }
-    case Status::None:
-      return;
-  }
-}
-
-void RoomServiceController::OnJoinedRoom(const QString& room) {
-  ExpectedRejoinRoomId = room;
-  UpdateRoomProfile();
-  if (CurState == Status::Init) StartGetRoomsInfoOnlyForInit();
-}
-
-void RoomServiceController::OnJoinRoomFailed(int code, const QString& /*message*/) {
-  switch (CurState) {
-    case Status::None:
-      return;
-    case Status::MatchMaking:
-      CreateNewRoom();
-      return;
-    case Status::Init:
-      if (code == RoomClient::kGameDoesNotExist) {
-        const OnlineLogClass& log = CurrentProfile().Part<OnlineLogClass>();
-        const int request_id = InitRequestId;
-        OnlineApi::SendRemoveRoomRequest(
-            CacheInitRoomId, log.GetHintCacheCount(CacheInitRoomId),
-            log.InSlotCache(CacheInitRoomId),
-            Weak(this, [this, request_id](const ServerReply<QString>&) {
-              if (CurState == Status::Init && request_id == InitRequestId) {
-                OnFinish(Result::Error, kRejoinRoomGone);
-              }
-            }));
-        return;
-      }
-      break;
-    case Status::JoiningMatch:
-      if (code == RoomClient::kGameDoesNotExist) return OnFinish(Result::Error, kMatchRoomGone);
-      break;
-  }
-  OnFinish(Result::Error, kJoinFailed);
-}
-
-void RoomServiceController::OnJoinRandomFailed(int /*code*/, const QString& /*message*/) {
-  if (CurState != Status::MatchMaking) return;
-  MatchmakeLogicId += match_make_filter::kStepIncrease;
-  if (MatchmakeLogicId > match_make_filter::kLastStep) {
-    CreateNewRoom();
-  } else {
-    JoinRandRoom(MatchmakeLogicId);
-  }
-}
-
-void RoomServiceController::OnCreateRoomFailed(int /*code*/, const QString& /*message*/) {
-  if (CurState == Status::MatchMaking) OnFinish(Result::Error, kCreateFailed);
-}
-
-void RoomServiceController::OnLeftRoom() {
-  if (CacheKickState != KickReasonEnum::None) {
-    const KickReasonEnum reason = std::exchange(CacheKickState, KickReasonEnum::None);
-    const bool told = CheckFinishCancelState(KickResult(reason), kKicked);
-    // With no process to tell, a kick that ends the session would leave the online screens on an
-    // empty state: the player hears of it and leaves them.
-    if (Online().OnKickFinish(reason) && !told) {
-      CheckShowErrorMessage(
-          KickResult(reason), [](bool, bool) { OnlineMenu::ExitOnline(); }, {}, kKicked);
-    }
-  }
-  if (IsConnect) ConnectedStep();  // Back on the master.
-}
-
-void RoomServiceController::OnAuthenticationFailed(const QString& text) {
-  CheckFinishCancelState(AuthRefusalResult(text), kAuthRefused);
-}
+// The room client's callbacks that bring more than an event.
 
 void RoomServiceController::OnDisconnected(RoomClient::DisconnectCause cause) {
-  IsConnect = false;
-  if (Online().Clearing || cause == RoomClient::DisconnectCause::AuthenticationRefused ||
-      cause == RoomClient::DisconnectCause::ClientRequest) {
-    return;
-  }
-  if (CurState != Status::None) {
-    CheckFinishCancelState(Result::SocketTimeout, kSocketTimeout);
-    return;
-  }
+  const bool asked = cause == RoomClient::DisconnectCause::AuthenticationRefused ||
+                     cause == RoomClient::DisconnectCause::ClientRequest;
+  // A round in play goes on while the session comes back behind it.
   const OnlineLevelManagerNew* round = OnlineLevelManagerNew::Instance;
-  Rejoin({}, /*in_foreground=*/!round || !round->Running);
-}
-
-void RoomServiceController::OnKick(KickReasonEnum reason) {
-  CacheKickState = reason;
-  LeaveRoom();
-}
-
-void RoomServiceController::OnForceUpdate() {
-  if (CurState != Status::None) {
-    CheckFinishCancelState(Result::ForceUpdate, kForceUpdate);
-    return;
-  }
-  Init(Weak(this, &RoomServiceController::OnForceUpdateInitFinish), /*show_loading=*/true);
+  const OnlineManager* online = OnlineManager::Instance;
+  Handle({.event = Event::Disconnected,
+          .lost = !(online && online->Clearing) && !asked,
+          .in_front = !round || !round->Running});
 }
 
 void RoomServiceController::OnForceUpdateInitFinish(RoomCtrlResultEnum result,
@@ -679,129 +587,26 @@ void RoomServiceController::OnForceUpdateInitFinish(RoomCtrlResultEnum result,
 }
 
 void RoomServiceController::OnMatchUpdate(const EventData<MatchInfo>& update) {
-  if (!listening_to_updates_) return;
   const MatchInfo& match = update.Data;
-  if (CurState == Status::Init) {
-    if (awaited_room_.isEmpty() || match.room_id != awaited_room_) return;
-    awaited_room_.clear();
-    join_update_.armed = false;
-    if (!waiting_for_copies_) FinishInit();
-    return;
-  }
-  if (CurState == Status::JoiningMatch) {
-    if (match.room_id != CacheJoinMatchRoomId) return;  // Another room's news ends nothing.
-    if (InRoom(CacheJoinMatchRoomId)) {
-      OnFinish(Result::Success, {});
-    } else {
-      OnFinish(Result::Error, kJoinedAnotherRoom);
-    }
-    return;
-  }
-  if (CurState != Status::MatchMaking || !InRoom(match.room_id) || !match.is_match_started) return;
-  if (update.EventState == EventStateEnum::OnRejoin) return OnFinish(Result::Error, kReplayedMatch);
-  // The process ends first, so that the match page it opens may join the room.
-  OnFinish(Result::Success, {}, match);
-  Online().OnMatchMakeFinish(match);
-}
-
-// The end of a process.
-
-bool RoomServiceController::CheckFinishCancelState(RoomCtrlResultEnum result,
-                                                   const QString& err_code) {
-  if (CurState == Status::None) return false;
-  if (result == Result::Kick_LeftRoom_WrongRoom && CurState == Status::MatchMaking &&
-      CacheCurrentTryToMatchMakingCount < CacheMaxTryToMatchMakingCount) {
-    // Back on the master, the connected step starts match making again.
-    ++CacheCurrentTryToMatchMakingCount;
-    return true;
-  }
-  if (result == Result::TokenExpired) {
-    if (token_refreshed_) {
-      OnFinish(Result::TokenExpired, err_code);  // Refreshed once in this run already.
-      return true;
-    }
-    token_refreshed_ = true;
-    const int process_id = process_id_;
-    const StatusEnum state = CurState;
-    NewServerAccess::Instance->RefreshToken(Weak(
-        this, [this, process_id, state, err_code](const ServerReply<RefreshTokenClass>& reply) {
-          if (!IsCurrent(process_id, state)) return;
-          if (reply.Ok()) {
-            ResetCurProccess();
-          } else {
-            OnFinish(Result::TokenExpired, err_code);
-          }
-        }));
-    return true;
-  }
-  OnFinish(result, err_code);
-  return true;
-}
-
-void RoomServiceController::ResetCurProccess() {
-  const StatusEnum state = CurState;
-  const InitCallback init_callback = CacheInitCallback;
-  const bool show_loading = CacheInitShowLoading;
-  const MatchMakingCallback match_making_callback = CacheMatchMakingCallback;
-  const JoinCallback join_callback = CacheJoinMatchCallback;
-  const EventMatchMakeModel logic = CacheMatchMakeLogic;
-  const EventInfo event_info = CacheMatchMode;
-  const QString room_id = CacheJoinMatchRoomId;
-  OnFinish(Result::WaitForInternalProcess, kTokenRefreshed);
-  internal_restart_ = true;
-  switch (state) {
-    case Status::Init:
-      Init(init_callback, show_loading);
+  bool for_the_process = false;
+  switch (state_.process) {
+    case Process::Init:
+      for_the_process = !awaited_room_.isEmpty() && match.room_id == awaited_room_;
       break;
-    case Status::MatchMaking:
-      StartMatchMaking(logic, event_info, match_making_callback, /*reset_retry_count=*/false);
+    case Process::JoiningMatch:
+      for_the_process = match.room_id == join_room_;  // Another room's news ends nothing.
       break;
-    case Status::JoiningMatch:
-      JoinMatch(event_info, room_id, join_callback);
+    case Process::MatchMaking:
+      for_the_process = InRoom(match.room_id);
       break;
-    case Status::None:
-      break;
-  }
-  internal_restart_ = false;
-}
-
-void RoomServiceController::OnFinish(RoomCtrlResultEnum result, const QString& err_code,
-                                     const std::optional<MatchInfo>& match) {
-  StopListening();
-  const StatusEnum state = std::exchange(CurState, Status::None);
-  if (result == Result::WaitForInternalProcess) return;
-  switch (state) {
-    case Status::JoiningMatch:
-      if (const JoinCallback callback = std::exchange(CacheJoinMatchCallback, {})) {
-        callback(result, err_code);
-      }
-      return;
-    case Status::MatchMaking:
-      if (const MatchMakingCallback callback = std::exchange(CacheMatchMakingCallback, {})) {
-        callback(result, err_code, match);
-      }
-      return;
-    case Status::Init:
-      HideOnlineLoading();
-      if (result != Result::Success) RoomDisconnector::Start();
-      if (const InitCallback callback = std::exchange(CacheInitCallback, {})) {
-        callback(result, err_code);
-      }
-      return;
-    case Status::None:
-      qWarning().noquote() << "Unexpected situation: " << StateName(state);
+    default:
       return;
   }
-}
-
-void RoomServiceController::ListenToMatchUpdates() { listening_to_updates_ = true; }
-
-void RoomServiceController::StopListening() {
-  listening_to_updates_ = false;
-  waiting_for_copies_ = false;
-  awaited_room_.clear();
-  join_update_.armed = false;
-  rooms_info_.armed = false;
+  Handle({.event = Event::MatchUpdate,
+          .for_the_process = for_the_process,
+          .started = match.is_match_started,
+          .replayed = update.EventState == EventStateEnum::OnRejoin},
+         {.match = &match});
 }
 
 // The error dialog.
@@ -823,7 +628,7 @@ bool RoomServiceController::CheckShowErrorMessage(RoomCtrlResultEnum result,
   const auto leave = [](bool) { OnlineMenu::ExitOnline(); };
   switch (result) {
     case Result::VersionTotalForceExpired:
-      ShowDialog({.message = ServerText(CacheTotalForceExpireMessage, err_code),
+      ShowDialog({.message = ServerText(total_force_expire_text_, err_code),
                   .type = DialogBoxTypeEnum::UpgradeConfirm,
                   .callback = [](bool upgrade) {
                     if (upgrade) IntentManager::DisplayGamePage(GameManager::kGamePackageName);
@@ -834,7 +639,7 @@ bool RoomServiceController::CheckShowErrorMessage(RoomCtrlResultEnum result,
       ShowDialog({.message = ErrorText(Texts::CallSupport, err_code), .callback = leave});
       break;
     case Result::DowningTime:
-      ShowDialog({.message = ServerText(CacheDownTimingMessage, err_code), .callback = leave});
+      ShowDialog({.message = ServerText(down_time_text_, err_code), .callback = leave});
       break;
     case Result::SocketTimeout:
       ShowDialog({.message = ErrorText(Texts::Online_SocketTimeout, err_code),
@@ -855,16 +660,19 @@ bool RoomServiceController::CheckShowErrorMessage(RoomCtrlResultEnum result,
   return true;
 }
 
-// The room.
+void RoomServiceController::SetRefusalTexts(const QString& total_force_expire,
+                                            const QString& down_time) {
+  total_force_expire_text_ = total_force_expire;
+  down_time_text_ = down_time;
+}
 
-void RoomServiceController::UpdateRoomProfile() { PublishRoomProfile(); }
+// The room.
 
 void RoomServiceController::LeaveRoom() {
   if (RoomClient* rooms = Client()) rooms->LeaveRoom(/*keep_place=*/true);
 }
 
 void RoomServiceController::JoinRoom(const QString& room_id) {
-  CacheKickState = KickReasonEnum::None;
   if (RoomClient* rooms = Client()) rooms->JoinRoom(room_id.trimmed());
 }
 

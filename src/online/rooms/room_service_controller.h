@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -14,28 +15,10 @@
 #include "online/match/room_events.h"
 #include "online/online_init_model.h"
 #include "online/online_replies.h"
+#include "online/rooms/room_session_rules.h"
 #include "platform/room_client.h"
 
 namespace korvel {
-
-// How a process of the room-service controller ended.
-enum class RoomCtrlResultEnum {
-  None,
-  Success,
-  HttpTimeout,             // A request of the start failed in transport.
-  Error,                   // Any other failure; the error code tells which.
-  WaitForInternalProcess,  // The process starts again by itself; nobody is told.
-  VersionTotalForceExpired,
-  TokenExpired,
-  UserIsBanned,
-  SocketTimeout,  // The connection dropped, or an answer of the room did not come in time.
-  InitRequired,   // Not connected: the start must run first.
-  DowningTime,
-  ForceUpdate,
-  AuthFailed,
-  RoomInfoNotExist,
-  Kick_LeftRoom_WrongRoom,
-};
 
 // The online mode's session with the room service. It runs one process at a time: the start (the
 // game server's init, the connection, the rejoin of a running room and the copies of the others),
@@ -45,13 +28,15 @@ enum class RoomCtrlResultEnum {
 //
 // Disconnects, kicks and forced updates end the process that runs; with none running, a disconnect
 // rejoins and a forced update starts again.
+//
+// Where a process goes is the session's table (room_session_rules.h): this class tells it what
+// happened, with what it sees of the room client and the online state, and carries out what it
+// says. It keeps what the processes were started with, and the answers that must come in time.
 class RoomServiceController : public Unique<RoomServiceController> {
   Q_OBJECT
   QML_ELEMENT
 
  public:
-  enum class StatusEnum { None = 0, Init = 1, MatchMaking = 2, JoiningMatch = 3 };
-
   using InitCallback = std::function<void(RoomCtrlResultEnum result, const QString& err_code)>;
   using JoinCallback = InitCallback;
   using MatchMakingCallback = std::function<void(RoomCtrlResultEnum result, const QString& err_code,
@@ -61,8 +46,6 @@ class RoomServiceController : public Unique<RoomServiceController> {
   // Success once the room's next update is applied: look the match up in OnlineManager.
   using RoundStartCallback = InitCallback;
 
-  // WrongRoom kicks that one match making absorbs; the next one ends it.
-  static constexpr int CacheMaxTryToMatchMakingCount = 6;
   // How long the room may take to answer a join, a request for copies or a round's start.
   static constexpr double kRoomAnswerTimeOut = 10;
   static constexpr int kDefaultPort = 5055;
@@ -85,31 +68,40 @@ class RoomServiceController : public Unique<RoomServiceController> {
   // to `init_callback`. False when that start was refused.
   bool CheckShowErrorMessage(RoomCtrlResultEnum result, ErrorAnswer message_callback,
                              InitCallback init_callback, const QString& err_code);
+  // What the game server said with its last refusal of an old version or in its down time, which
+  // those dialogs show; the common error stands in for an empty text.
+  void SetRefusalTexts(const QString& total_force_expire, const QString& down_time);
 
-  // Shows the room's server side the player's name, avatar and level.
-  void UpdateRoomProfile();
-  // Keeps the player's place in the room.
-  void LeaveRoom();
-  void JoinRoom(const QString& room_id);
+  bool IsConnected() const { return state_.connected; }
+  // The process that runs, if any.
+  room_session::Process CurrentProcess() const { return state_.process; }
+  bool Busy() const { return state_.process != room_session::Process::None; }
+  bool Rejoining() const { return state_.rejoin != room_session::Rejoin::None; }
+  // Whether the last start showed the loading panel.
+  bool StartShowsLoading() const { return init_shows_loading_; }
+  // The room joined last; the start rejoins it first.
+  const QString& LastRoom() const { return last_room_; }
   bool InRoom(const QString& room_id) const;
 
-  bool IsConnect = false;
-  StatusEnum CurState = StatusEnum::None;
-  bool Rejoining = false;
-  KickReasonEnum CacheKickState = KickReasonEnum::None;
-  int InitRequestId = 0;
-  bool CacheInitShowLoading = false;  // Whether the last start showed the loading panel.
-  int CacheCurrentTryToMatchMakingCount = 0;
-  int MatchmakeLogicId = 0;
-  QString CacheDownTimingMessage;
-  QString CacheTotalForceExpireMessage;
-  QString ExpectedRejoinRoomId;  // The room joined last; the start rejoins it first.
-  QString CacheInitRoomId;       // The room the start is rejoining.
-  QString CacheJoinMatchRoomId;
-  EventInfo CacheMatchMode;
-  EventMatchMakeModel CacheMatchMakeLogic;
+ private:
+  room_session::State state_;
+
+ public:
+  // As IsConnected(), for the round's page.
+  const bool& IsConnect = state_.connected;
 
  private:
+  using Input = room_session::Input;
+  using Event = room_session::Event;
+
+  // What an event brings besides its facts.
+  struct Payload {
+    QString room;                      // A room just joined.
+    const MatchInfo* match = nullptr;  // A match that came.
+    const RoomsBackups* copies = nullptr;
+    QString code;  // Of a start's answer.
+  };
+
   // An answer of the room that must come in time.
   struct Deadline {
     bool Passed(double now) const { return armed && now >= at; }
@@ -120,70 +112,63 @@ class RoomServiceController : public Unique<RoomServiceController> {
   void OnCreate() override;
   void OnFrame() override;
 
-  // The start's steps.
-  void OnInitReply(int request_id, const ServerReply<OnlineInitModel>& reply);
-  void OnInitHintsChecked(int request_id, const std::optional<OnlineHintResponse>& reply);
-  void Connect(const RoomServiceInitConfig& config);
-  void StartGetRoomsInfoOnlyForInit();
-  void OnRoomsInfo(const RoomsBackups& backups);
-  void FinishInit();
+  // Tells the table what happened, and carries out what it says.
+  void Handle(Input input, const Payload& payload);
+  void Handle(Input input);
+  void Carry(const room_session::Action& action, const Payload& payload);
+  // Whether an answer for `run` still belongs to the process that runs.
+  bool IsRun(int run) const { return Busy() && state_.run == run; }
 
-  void BeginJoinMatch();
-  void BeginMatchMaking();
+  void OnInitReply(const ServerReply<OnlineInitModel>& reply);
+  void CheckStoreVersion();
+  void CheckHints();
+  void Connect(const RoomServiceInitConfig& config);
+  void JoinInitRoom();
+  void AskCopies();
+  void ApplyCopies(const RoomsBackups& backups);
+  void RemoveRoom();
+  void RefreshToken();
+  void Answer(const room_session::Action& action, const Payload& payload);
   void JoinRandRoom(int logic_id);
   void CreateNewRoom();
+  void LeaveRoom();
+  void JoinRoom(const QString& room_id);
+  void StopWaiting();
 
   // The room client's callbacks, through the listener.
-  void OnConnectedToMaster();
-  void ConnectedStep();
-  void OnJoinedRoom(const QString& room);
-  void OnJoinRoomFailed(int code, const QString& message);
-  void OnJoinRandomFailed(int code, const QString& message);
-  void OnCreateRoomFailed(int code, const QString& message);
-  void OnLeftRoom();
-  void OnAuthenticationFailed(const QString& text);
-  void OnDisconnected(RoomClient::DisconnectCause cause);
-  void OnKick(KickReasonEnum reason);
-  void OnForceUpdate();
-  void OnForceUpdateInitFinish(RoomCtrlResultEnum result, const QString& err_code);
   void OnMatchUpdate(const EventData<MatchInfo>& update);
+  void OnDisconnected(RoomClient::DisconnectCause cause);
+  void OnForceUpdateInitFinish(RoomCtrlResultEnum result, const QString& err_code);
   void OnRoundStartUpdate(const std::optional<MatchInfo>& match,
                           const std::optional<FinishedMatchInfo>& finished, const QString& room_id);
 
-  bool CheckFinishCancelState(RoomCtrlResultEnum result, const QString& err_code);
-  void OnFinish(RoomCtrlResultEnum result, const QString& err_code,
-                const std::optional<MatchInfo>& match = std::nullopt);
-  void ResetCurProccess();
-  void ListenToMatchUpdates();
-  void StopListening();
-  // A new process begins; answers of older ones are dropped from now on.
-  void BeginProcess(StatusEnum state);
-  bool IsCurrent(int process_id, StatusEnum state) const;
-
   Routine RunRejoin();
-  void StartRejoin(bool in_foreground);
   void OnRejoinInitFinish(RoomCtrlResultEnum result, const QString& err_code);
-  void AnswerRejoin(bool ok);
+  void ShowRejoinDialog(RoomCtrlResultEnum result, const QString& err_code);
   void ShowOnlineLoading();
   void HideOnlineLoading();
 
   void ArmDeadline(Deadline& deadline);
-  void AnswerRoundStart(RoomCtrlResultEnum result, const QString& err_code);
 
-  InitCallback CacheInitCallback;
-  JoinCallback CacheJoinMatchCallback;
-  MatchMakingCallback CacheMatchMakingCallback;
-  std::vector<RejoinCallback> CacheRejoinCallback;
+  // What the processes were started with, and who hears each one's end. A process that starts
+  // again by itself keeps them.
+  std::map<room_session::Process, MatchMakingCallback> callers_;
+  bool init_shows_loading_ = false;
+  QString join_room_;
+  EventInfo event_;  // Of the match to join or to find.
+  EventMatchMakeModel match_logic_;
+  std::optional<OnlineInitModel> init_reply_;  // Accepted once the prices' version is checked.
 
-  int process_id_ = 0;
-  bool internal_restart_ = false;  // The process starts again by itself.
-  bool token_refreshed_ = false;   // Once in each run of a process that a caller started.
-  bool listening_to_updates_ = false;
-  bool waiting_for_copies_ = false;
+  QString last_room_;
+  QString init_room_;     // The room the start rejoins.
   QString awaited_room_;  // The start waits for this room's match, asked again.
-  bool rejoin_in_foreground_ = false;
-  Deadline join_update_;
-  Deadline rooms_info_;
+  QString total_force_expire_text_;
+  QString down_time_text_;
+  Deadline match_deadline_;
+  Deadline copies_deadline_;
+
+  std::vector<RejoinCallback> rejoin_callbacks_;
+
   Deadline round_start_;
   QString round_room_id_;
   RoundStartCallback round_callback_;
