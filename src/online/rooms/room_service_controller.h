@@ -86,11 +86,6 @@ class RoomServiceController : public Unique<RoomServiceController> {
  private:
   room_session::State state_;
 
- public:
-  // As IsConnected(), for the round's page.
-  const bool& IsConnect = state_.connected;
-
- private:
   using Input = room_session::Input;
   using Event = room_session::Event;
 

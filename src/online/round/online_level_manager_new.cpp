@@ -295,7 +295,7 @@ void OnlineLevelManagerNew::EndRound(EndRoundMode mode) {
   // state sends once the room waits for it. The tutorial's room is the phone's own.
   const bool in_room =
       rooms.InRoom(round_.room_id) || OnlineManager::Instance->IsLearnRoom(round_.room_id);
-  if (rooms.IsConnect && in_room) return OnEndRound(mode);
+  if (rooms.IsConnected() && in_room) return OnEndRound(mode);
   rooms.Rejoin(Weak(this,
                     [this, mode, serial = round_serial_](bool ok) {
                       if (ok && serial == round_serial_) OnEndRound(mode);
