@@ -24,6 +24,7 @@
 #include "modes/challenge/challenge.h"
 #include "modes/crossword/crossword.h"
 #include "online/online_manager.h"
+#include "rewards/ads/ad_banner_manager.h"
 #include "rewards/offerwall/offerwall_manager.h"
 #include "rewards/shop/offers/special_offer_manager.h"
 #include "rewards/shop/shop.h"
@@ -52,6 +53,8 @@ void MainMenu::OnCreate() {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();
   });
   OnShopDiscountBadgeChange(this, [this](bool shown) { DiscountBadge->setVisible(shown); });
+  // The configuration may come while the menu shows.
+  AdBannerManager::Instance->OnPartnerButtonChanged.Add(this, &MainMenu::RefreshPartnerButton);
 }
 
 void MainMenu::OnEnable() {
@@ -73,6 +76,7 @@ void MainMenu::MenuInitial() {
   challenge_open_ = IsDailyChallengeUnlocked();
   crossword_open_ = IsCrosswordUnlocked();
   online_open_ = OnlineManager::Instance->IsOnlineUnlock();
+  partner_shown_ = AdBannerManager::Instance->PartnerButtonShown;
   emit modesChanged();
   PlayMusic(SoundEnum::IntroMusic);
   CloudHandler::Instance->OpenCloud();
@@ -81,6 +85,11 @@ void MainMenu::MenuInitial() {
 
 void MainMenu::RefreshOfferwallNotification() {
   SetOfferwallNotification(OfferwallManager::Instance->HasMissionNotification);
+}
+
+void MainMenu::RefreshPartnerButton() {
+  partner_shown_ = AdBannerManager::Instance->PartnerButtonShown;
+  emit modesChanged();
 }
 
 void MainMenu::SetOfferwallNotification(bool active) {
