@@ -10,15 +10,16 @@ Game.DcCalendarMenu {
     id: calendar
     page: true
 
-    readonly property real cell: 80
     readonly property real gap: 6
-    // The weeks the month spans, five or six; a month of five sits in the middle of the sheet.
+    // The weeks the month spans, five or six; a month of five sits in the middle of the sheet, and
+    // one of six has smaller cells, which keep its last week clear of the frame's corners.
     readonly property int weeks: {
         let last = 0
         for (let i = 0; i < cells.length; ++i)
             if (cells[i].shown) last = i
         return Math.ceil((last + 1) / 7)
     }
+    readonly property real cell: weeks > 5 ? 70 : 80
     readonly property real spare: (6 - weeks) * (cell + gap) / 2
 
     disableMenusUnderneath: true

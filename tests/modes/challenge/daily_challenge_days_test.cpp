@@ -335,6 +335,7 @@ TEST_F(DailyChallengeDays, ADayIsPlayedStepByStepAndTheNextDayStartsAnew) {
   Start();
   StandIn().SetDailyChallenge(kNowruz);
   OpenCalendar();
+  Shot("daily_calendar_six_weeks");  // Farvardin 1404 begins on a Friday.
   EXPECT_THAT(Now().texts, Contains(DrawnText(Fa::faConvert("فروردین") + " 1")));
   EXPECT_EQ(TodayStars(), 0);
   EXPECT_EQ(DcCalendarMenu::Get().StepsDone(), 0);
