@@ -96,10 +96,11 @@ Game.DailyChallengeVictoryPanel {
             Picture { source: "ui/coin_pile"; anchors.fill: parent }
             Badge { id: amount; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -18 } height: 46; label.fontSize: 30 }
         }
+        // Under the button, which it would hide as it falls.
+        Confetti { id: confetti; x: 160; y: 300; width: 400; count: 60; lifeTime: 2 }
         PushButton { anchors.horizontalCenter: parent.horizontalCenter; y: 878; width: 300; handler: "BackFinishBtn"; icon: "icons/forward"; textId: "WellDone"; fontSize: 40; color: Theme.cypress }
     }
     CoinFlight { id: flight }
-    Confetti { id: confetti; x: 160; y: 300; width: 400; count: 60; lifeTime: 2 }
 
     ClipPlayer {
         id: clips

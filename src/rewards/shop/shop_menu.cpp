@@ -88,8 +88,9 @@ void ShopMenu::OnDisable() {
   }
   CoinShop->setVisible(false);
   GemShop->setVisible(false);
+  // The bar goes back as it was, unless the screen that comes has set its own meanwhile.
   if (const auto bar = std::exchange(top_bar_before_, std::nullopt);
-      bar && TopBarHandler::Instance) {
+      bar && TopBarHandler::Instance && TopBarHandler::Instance->Changes() == top_bar_set_) {
     TopBarHandler::Instance->SetTopBar(bar->setting, bar->shop, bar->online_shop);
   }
 }
@@ -117,6 +118,7 @@ void ShopMenu::PopIn(bool is_gem_shop) {
                                bar->OnlineShopBtn->isVisible()};
     }
     bar->SetTopBar(/*setting=*/false, /*shop=*/!is_gem_shop, /*online_shop=*/is_gem_shop);
+    top_bar_set_ = bar->Changes();
   }
   IsGemShop = is_gem_shop;
   emit pageChanged();
