@@ -23,7 +23,7 @@ std::optional<CrossyLevelDataModel> DecodeCrossyDesign(const QString& ds, const 
 bool IsPlayableDesign(const CrossyLevelDataModel& design);
 
 // The largest grid, in cells a side, whose letters the smallest window still shows readably.
-inline constexpr int kLargestReadableGrid = 12;
+inline constexpr int kLargestReadableGrid = 10;
 
 // The design as it is played, its letters in Persian form; nothing when its grid is too large to
 // read or one of its answers could never be found.
