@@ -80,7 +80,9 @@ TEST_F(AdsConfigurationTest, ThePartnerButtonShowsOnlyWhenTheConfigurationAsks) 
     ASSERT_EQ(Now().menu, "MainMenu");
     EXPECT_EQ(CanTap("OnDizuzClick"), c.shown);
     EXPECT_TRUE(CanTap("ExitGameBtn"));
-    if (c.shown) Shot("main_menu_partner");
+    if (!c.shown) continue;
+    Wait(2);  // Once the menu has come in.
+    Shot("main_menu_partner");
   }
 }
 
