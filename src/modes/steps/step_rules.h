@@ -43,9 +43,9 @@ bool IsSpeltBy(const QString& word, const QString& wheel);
 // Every answer can be found: each is spelt by the wheel, and no two are swiped alike.
 bool CanFindEveryAnswer(const std::vector<QString>& answers, const QString& wheel);
 
-// The most answers a step may hold: the two columns of found words hold this many, and the three
-// that more would need are too small to read on the smallest window.
-inline constexpr int kMostStepAnswers = 20;
+// The most answers a step may hold: as many as the largest of the main levels, so that the rows of
+// found words never grow smaller than those the board already shows.
+inline constexpr int kMostStepAnswers = 24;
 
 // The day as it is played, its letters in Persian form; nothing when it is not playable or one of
 // its steps could never be finished.
