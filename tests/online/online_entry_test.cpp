@@ -40,6 +40,25 @@ TEST_F(OnlineEntryTest, TheLobbyNeedsAnEventAndAPlayerWhoIsNotBanned) {
   EXPECT_THAT(Enter(reply_), IsEmpty());
 }
 
+// A dialog that ends the session while the gem shop is open brings back the main menu with its own
+// top bar, not the one the shop took over from the online home.
+TEST_F(OnlineEntryTest, LeavingFromTheGemShopGivesTheMainMenuItsOwnTopBar) {
+  ASSERT_THAT(Enter(reply_), ElementsAre("lobby"));
+  Tap("OnlineShopBtn");
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  OnlineManager::Instance->OnlineInfo.active_events.clear();
+  ASSERT_FALSE(OnlineManager::Instance->CheckEventInfo());
+  WaitForMenu("MessageMenu");
+  Tap("OnOkClick");
+  WaitForMenu("MainMenu");
+  Wait(1);
+  Shot("main_menu_after_gem_shop");
+  EXPECT_TRUE(CanTap("ExitGameBtn"));
+  EXPECT_FALSE(CanTap("OnlineShopBtn"));
+  EXPECT_FALSE(CanTap("SettingBtn"));
+}
+
 TEST_F(OnlineEntryTest, AMessageShowsOnceUnlessItRepeatsAndMaintenanceFollowsIt) {
   reply_.message = {.Id = 5, .Message = "news"};
   reply_.down_time = {.is_alert = true, .message = "repairs"};

@@ -1,6 +1,7 @@
 #include "core/profile/soomla_access.h"
 #include "modes/crossword/crossword_support.h"
 #include "modes/crossword/crossy_game_info.h"
+#include "modes/crossword/crossy_rules.h"
 
 namespace korvel {
 namespace {
@@ -243,6 +244,41 @@ TEST_F(CrosswordScenario, SavedIndexesOutsideTheDesignAreSkipped) {
   FindTheRest();
   Wait(2);
   EXPECT_EQ(Crossy().CurLevelId.GetValue(), 4);
+}
+
+// The largest grid that the smallest window still shows readably is played; one larger is not.
+TEST_F(CrosswordScenario, TheLargestReadableGridIsPlayedAndALargerOneRefused) {
+  // A word in each corner of an n by n grid.
+  const auto corners = [](int n) {
+    standin::Json design = {{"Id", 777}, {"word", "کتاب"}, {"ExWords", standin::Json::array()}};
+    design["Options"] = standin::Json{{"PlayVoice", false},
+                                      {"FirstShuffle", "تکبا"},
+                                      {"Pattern", {{"TableSize", {{"x", n}, {"y", n}}}}}};
+    const auto word = [](const char* text, int direction, int row, int column) {
+      return standin::Json{
+          {"word", text},
+          {"Pattern", {{"Direction", direction}, {"Position", {{"x", row}, {"y", column}}}}}};
+    };
+    design["Words"] = {word("کتاب", 0, 0, 0), word("تاب", 0, n - 1, n - 3),
+                       word("باک", 1, 2, n - 1), word("آب", 1, n - 2, 0)};
+    return design.dump();
+  };
+  GivenCrossword();
+  Start();
+  StandIn().Answer(kScript, DesignReply(corners(kLargestReadableGrid + 1)), 1);
+  EXPECT_EQ(Fetch(), std::nullopt);
+  EXPECT_EQ(DialogText(), Text(Texts::AnErrorOccurred));
+  Tap("OnCancelClick");
+  Wait(0.5);
+
+  StandIn().Answer(kScript, DesignReply(corners(kLargestReadableGrid)), 1);
+  OpenLevel();
+  if (Now().menu == "MessageMenu") Tap("OnOkClick");  // The mode's welcome.
+  Swipe("کتاب");
+  Swipe("تاب");
+  Wait(1.5);
+  Shot("crossword_largest_grid");
+  EXPECT_THAT(Now().found, ElementsAre("کتاب", "تاب"));
 }
 
 }  // namespace

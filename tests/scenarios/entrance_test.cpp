@@ -50,7 +50,12 @@ TEST_F(EntranceScenario, TheFirstStartLastsUntilANewPlayerHasPassedBothPages) {
   Shot("entrance");
   Tap("NewAccount");
   Shot("entrance_inviter_code");
-  Play("tap OnInviteClick; back");
+  // An empty code is refused, and the page says why.
+  Tap("OnInviteClick");
+  WaitForMenu("MessageMenu");
+  Shot("entrance_inviter_code_empty");
+  ExpectDialog(Texts::Prof_EnterInviteCode);
+  Play("back");
   EXPECT_EQ(Now().menu, kEntrance);
   EXPECT_THAT(StandIn().Requests(), testing::IsEmpty());
 
@@ -93,6 +98,8 @@ TEST_F(EntranceScenario, AnEmailBringsTheGameToAnotherDevice) {
   GivenAccountWithEmail();
   StartLoginOnANewDevice();
   Shot("login_email");
+  Tap("OnOkClick");  // Nothing typed yet.
+  ExpectDialog(Texts::Prof_EnterTrueEmail);
   Answer("sara@example");
   ExpectDialog(Texts::Prof_EnterTrueEmail);
   Answer("nobody@example.com");

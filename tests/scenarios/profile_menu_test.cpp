@@ -21,6 +21,8 @@ TEST_F(ProfileMenuScenario, AnAddressRegistersThePlayerAndPaysOnceVerified) {
   StartUnregistered();
   OpenProfileMenu();
   Shot("profile_unregistered");
+  Tap("SendEmailBtn");  // Nothing typed yet.
+  ExpectDialog(Texts::Prof_EnterTrueEmail);
   Submit("EmailInput", "sara", "SendEmailBtn");
   ExpectDialog(Texts::Prof_EnterTrueEmail);
   Submit("EmailInput", "Sara@Example.com", "SendEmailBtn");

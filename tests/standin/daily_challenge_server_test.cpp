@@ -35,7 +35,7 @@ TEST_F(StandInDaysTest, SixWeeksOfDaysGiveEveryShapeOfStepThatTheGameCanPlay) {
     EXPECT_EQ(today.Id, day);
     EXPECT_EQ(DayDate(today.Date), QDate(1970, 1, 1).addDays(day));
     EXPECT_EQ(today.Ts, day * kDay);
-    EXPECT_TRUE(IsPlayableDay(today));
+    EXPECT_TRUE(FinishableDay(today));
     EXPECT_EQ(std::ssize(today.stps), today.StepCount());
     step_counts.insert(today.StepCount());
     for (int step = 0; step < today.StepCount(); ++step) {

@@ -67,9 +67,11 @@ void EnteranceAccountCheckMenu::RestoreAccountCheckCallBack(const AccountReply& 
 }
 
 void EnteranceAccountCheckMenu::StartEmailLoginProcess(const QString& email_address) {
-  InputMenu& input = InputMenu::Ask(InputMenu::OnText([this](const QString& text) {
-    InputMenu::IsEmail(text) ? RequestCode(text) : ShowNotice(Texts::Prof_EnterTrueEmail);
-  }));
+  InputMenu& input = InputMenu::Ask(InputMenu::OnText(
+      [this](const QString& text) {
+        InputMenu::IsEmail(text) ? RequestCode(text) : ShowNotice(Texts::Prof_EnterTrueEmail);
+      },
+      Texts::Prof_EnterTrueEmail));
   input.Prepare(LanguageManager::GetText(Texts::EAC_EnterEmail),
                 LanguageManager::GetText(Texts::EAC_EmailAddress),
                 InputMenu::ContentType::EmailAddress, /*show_support=*/true);

@@ -1,6 +1,7 @@
 #include "account/entrance/input_menu.h"
 
 #include "account/support/support_menu.h"
+#include "core/dialog/dialog.h"
 #include "core/text/language_manager.h"
 
 namespace korvel {
@@ -22,10 +23,13 @@ InputMenu& InputMenu::Ask(Answer callback) {
   return *Instance;
 }
 
-InputMenu::Answer InputMenu::OnText(std::function<void(const QString&)> submit) {
-  return [submit = std::move(submit)](bool ok) {
+InputMenu::Answer InputMenu::OnText(std::function<void(const QString&)> submit,
+                                    std::optional<Texts> when_empty) {
+  return [submit = std::move(submit), when_empty](bool ok) {
     const QString text = Instance->Value->Text();
-    if (ok && !text.isEmpty()) submit(text);
+    if (!ok) return;
+    if (!text.isEmpty()) return submit(text);
+    if (when_empty) ShowNotice(*when_empty);
   };
 }
 

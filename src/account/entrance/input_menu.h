@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/menus/pop_up_menu.h"
+#include "core/text/language_manager.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 
@@ -20,8 +23,10 @@ class InputMenu : public PopUpDialogBoxMenu<InputMenu> {
 
   // Opens the popup to stay open on OK. If it is open already, it turns to the new question.
   static InputMenu& Ask(Answer callback);
-  // A callback that hands the field's text to `submit` on OK, unless the field is empty.
-  static Answer OnText(std::function<void(const QString&)> submit);
+  // A callback that hands the field's text to `submit` on OK, unless the field is empty: then it
+  // tells `when_empty`, when given.
+  static Answer OnText(std::function<void(const QString&)> submit,
+                       std::optional<Texts> when_empty = std::nullopt);
 
   static bool IsEmail(const QString& input);
   static bool IsText(const QString& input);

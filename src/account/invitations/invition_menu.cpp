@@ -2,6 +2,7 @@
 
 #include "account/api/profile_api.h"
 #include "account/entrance/enterance_account_check_menu.h"
+#include "core/dialog/dialog.h"
 #include "core/game/game_manager.h"
 
 namespace korvel {
@@ -13,7 +14,8 @@ void InvitionMenu::OnBackPressed() {
 
 void InvitionMenu::OnInviteClick() {
   const QString code = InvitionCode->Text().trimmed();
-  if (!code.isEmpty()) ProfileAPI::PreRegisterRequest("InvMnuInvBtn", code, {});
+  if (code.isEmpty()) return ShowNotice(Texts::Prof_EnterInviteCode);
+  ProfileAPI::PreRegisterRequest("InvMnuInvBtn", code, {});
 }
 
 void InvitionMenu::OnRejectClick() { OnFinish(); }

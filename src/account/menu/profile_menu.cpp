@@ -58,8 +58,7 @@ void ProfileMenu::OnPreRegisterResponse(bool status, bool /*err*/) {
 }
 
 void ProfileMenu::SendEmailBtn() {
-  const QString address = EmailInput->Text();
-  if (address.isEmpty()) return;
+  const QString address = EmailInput->Text().trimmed();
   if (!Account().email_address.isEmpty()) return PrepareUI();
   if (!InputMenu::IsEmail(address)) return ShowNotice(Texts::Prof_EnterTrueEmail);
   if (!Account().IsRegister()) {

@@ -55,6 +55,8 @@ Game.VictoryPanel {
             Label { id: amount; heading: true; width: parent.width; height: 74; fontSize: 52; color: Theme.bronze }
         }
         Label { id: replay; anchors.fill: reward; caption: "باز هم\nآفرین!"; heading: true; fontSize: 50 }
+        // Under the buttons, which it would hide as it falls.
+        Confetti { id: confetti; x: 160; y: 380; width: 400; count: 70; lifeTime: 2.2 }
         ButtonRow {
             y: 916
 
@@ -68,7 +70,6 @@ Game.VictoryPanel {
             }
         }
     }
-    Confetti { id: confetti; x: 160; y: 380; width: 400; count: 70; lifeTime: 2.2 }
     CoinFlight { id: flight }
     Game.VideoAdsBtnHandler {
         id: video

@@ -5,6 +5,7 @@
 namespace korvel {
 
 void TopBarHandler::SetTopBar(bool setting, bool shop, bool online_shop) {
+  ++changes_;
   SettingAnimOff();
   SettingBtn->SetActive(setting);
   ShopBtn->SetActive(shop);

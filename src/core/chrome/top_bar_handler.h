@@ -15,6 +15,9 @@ class TopBarHandler : public Unique<TopBarHandler> {
 
  public:
   void SetTopBar(bool setting, bool shop, bool online_shop = false);
+  // Counts the calls of SetTopBar, so that a page that lends the bar can tell whether another has
+  // set it since.
+  int Changes() const { return changes_; }
   // While any lock is held the buttons take no taps, and the settings tray stays shut. Each call
   // with true is released by one with false.
   void DisableTopBar(bool lock_top);
@@ -26,6 +29,7 @@ class TopBarHandler : public Unique<TopBarHandler> {
 
  private:
   int locks_ = 0;
+  int changes_ = 0;
 };
 
 }  // namespace korvel

@@ -96,7 +96,9 @@ enum class Kind { kRightToLeft, kPersianDigit, kForeign };
 
 Kind KindOf(QChar ch) {
   if (!Fa::isFarsi(ch)) return Kind::kForeign;
-  return ch.isDigit() ? Kind::kPersianDigit : Kind::kRightToLeft;
+  // The thousands separator stays inside its number.
+  const bool in_number = ch.isDigit() || ch == QChar(0x066C) || ch == QChar(0x066B);
+  return in_number ? Kind::kPersianDigit : Kind::kRightToLeft;
 }
 
 int CodeAt(QStringView text, qsizetype index) {

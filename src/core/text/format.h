@@ -23,4 +23,12 @@ QString Format(const QString& pattern, const Args&... args) {
   return format_detail::Fill(pattern, {format_detail::ToText(args)...});
 }
 
+// A price as every screen writes it: Persian digits, grouped by three with the Persian thousands
+// separator. Its unit is the caller's.
+inline constexpr QChar kPersianThousandsSeparator(0x066C);
+QString PriceText(qint64 amount);
+// The same for a price that a server sends as text, in either digits and with any separators;
+// the text as sent when it is no whole number.
+QString PriceText(const QString& sent);
+
 }  // namespace korvel

@@ -51,7 +51,7 @@ Game.MainMenu {
     }
 
     IconButton { x: parent.width - width - 22; y: 18; handler: "ExitGameBtn"; icon: "icons/exit"; color: Theme.pomegranate }
-    IconButton { x: 22; y: 18; handler: "OnDizuzClick"; icon: "icons/globe"; color: Theme.cobalt }
+    IconButton { visible: menu.partnerShown; x: 22; y: 18; handler: "OnDizuzClick"; icon: "icons/globe"; color: Theme.cobalt }
 
     PushButton {
         x: 170; y: 800; width: 380; height: 124

@@ -22,6 +22,7 @@
 #include "modes/challenge/challenge.h"
 #include "modes/crossword/crossword.h"
 #include "online/online.h"
+#include "rewards/ads/ads.h"
 #include "rewards/offerwall/offerwall.h"
 #include "rewards/shop/shop.h"
 #include "rewards/wheel/wheel.h"
@@ -49,6 +50,8 @@ void MainMenu::OnCreate() {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();
   });
   OnShopDiscountBadgeChange(this, [this](bool shown) { DiscountBadge->setVisible(shown); });
+  // The configuration may come while the menu shows.
+  OnPartnerButtonChange(this, [this] { RefreshPartnerButton(); });
 }
 
 void MainMenu::OnEnable() {
@@ -70,6 +73,7 @@ void MainMenu::MenuInitial() {
   challenge_open_ = IsDailyChallengeUnlocked();
   crossword_open_ = IsCrosswordUnlocked();
   online_open_ = IsOnlineUnlocked();
+  partner_shown_ = PartnerButtonShown();
   emit modesChanged();
   PlayMusic(SoundEnum::IntroMusic);
   CloudHandler::Instance->OpenCloud();
@@ -77,6 +81,11 @@ void MainMenu::MenuInitial() {
 }
 
 void MainMenu::RefreshOfferwallNotification() { SetOfferwallNotification(OfferwallHasMission()); }
+
+void MainMenu::RefreshPartnerButton() {
+  partner_shown_ = PartnerButtonShown();
+  emit modesChanged();
+}
 
 void MainMenu::SetOfferwallNotification(bool active) {
   NotificationLabel->setVisible(active);

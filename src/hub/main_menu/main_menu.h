@@ -22,6 +22,7 @@ class MainMenu : public SimpleMenu<MainMenu> {
   Q_PROPERTY(bool challengeOpen MEMBER challenge_open_ NOTIFY modesChanged)
   Q_PROPERTY(bool crosswordOpen MEMBER crossword_open_ NOTIFY modesChanged)
   Q_PROPERTY(bool onlineOpen MEMBER online_open_ NOTIFY modesChanged)
+  Q_PROPERTY(bool partnerShown MEMBER partner_shown_ NOTIFY modesChanged)
 
  public:
   static void NoCloudBackFromGameToMainMenu();
@@ -52,6 +53,7 @@ class MainMenu : public SimpleMenu<MainMenu> {
   void OnDisable() override;
   void MenuInitial();
   void RefreshOfferwallNotification();
+  void RefreshPartnerButton();
   void SetOfferwallNotification(bool active);
   void StartWithAccount(const QString& source_menu_name, void (MainMenu::*start)());
   void StartDc();
@@ -60,6 +62,7 @@ class MainMenu : public SimpleMenu<MainMenu> {
   bool challenge_open_ = false;
   bool crossword_open_ = false;
   bool online_open_ = false;
+  bool partner_shown_ = false;
 };
 
 }  // namespace korvel

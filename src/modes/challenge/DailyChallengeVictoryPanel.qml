@@ -8,8 +8,10 @@ import Korvel.Core.Ui
 Game.DailyChallengeVictoryPanel {
     id: panel
 
-    readonly property real markSize: 76
+    // The marks share the panel's inner width, however many steps the day has.
+    readonly property real marksWidth: 520
     readonly property real markGap: 14
+    readonly property real markSize: Math.min(76, (marksWidth - markGap * (stepCount - 1)) / Math.max(1, stepCount))
     // Where the day's stars stand in their picture, by the order they are won: right, middle, left.
     readonly property var starPlaces: [Qt.point(285.6, 105.6), Qt.point(180, 74.4), Qt.point(74.4, 105.6)]
 
@@ -72,7 +74,7 @@ Game.DailyChallengeVictoryPanel {
                     width: panel.markSize; height: panel.markSize
                     source: index < panel.curentStep - 1 ? "daily/mark_done" : "daily/mark"
 
-                    Label { visible: index >= panel.curentStep - 1; anchors.fill: parent; anchors.margins: 16; text: index + 1; fontSize: 30; color: Theme.bronze }
+                    Label { visible: index >= panel.curentStep - 1; anchors.fill: parent; anchors.margins: panel.markSize * 0.2; text: index + 1; fontSize: 30; color: Theme.bronze }
                 }
             }
         }
@@ -94,10 +96,11 @@ Game.DailyChallengeVictoryPanel {
             Picture { source: "ui/coin_pile"; anchors.fill: parent }
             Badge { id: amount; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -18 } height: 46; label.fontSize: 30 }
         }
+        // Under the button, which it would hide as it falls.
+        Confetti { id: confetti; x: 160; y: 300; width: 400; count: 60; lifeTime: 2 }
         PushButton { anchors.horizontalCenter: parent.horizontalCenter; y: 878; width: 300; handler: "BackFinishBtn"; icon: "icons/forward"; textId: "WellDone"; fontSize: 40; color: Theme.cypress }
     }
     CoinFlight { id: flight }
-    Confetti { id: confetti; x: 160; y: 300; width: 400; count: 60; lifeTime: 2 }
 
     ClipPlayer {
         id: clips

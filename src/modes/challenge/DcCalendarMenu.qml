@@ -10,15 +10,16 @@ Game.DcCalendarMenu {
     id: calendar
     page: true
 
-    readonly property real cell: 80
     readonly property real gap: 6
-    // The weeks the month spans, five or six; a month of five sits in the middle of the sheet.
+    // The weeks the month spans, five or six; a month of five sits in the middle of the sheet, and
+    // one of six has smaller cells, which keep its last week clear of the frame's corners.
     readonly property int weeks: {
         let last = 0
         for (let i = 0; i < cells.length; ++i)
             if (cells[i].shown) last = i
         return Math.ceil((last + 1) / 7)
     }
+    readonly property real cell: weeks > 5 ? 70 : 80
     readonly property real spare: (6 - weeks) * (cell + gap) / 2
 
     disableMenusUnderneath: true
@@ -96,7 +97,10 @@ Game.DcCalendarMenu {
         Picture { x: 40; y: 36; width: 210; height: 98; source: "daily/stars_" + calendar.todayStars }
         Label { id: today; x: 280; y: 22; width: 352; height: 54; heading: true; fontSize: 36 }
         Row {
-            x: 280 + (352 - width) / 2; y: 80
+            id: marks
+            // However many steps the day has, their marks share the width under the date.
+            readonly property real size: Math.min(64, (352 - spacing * (calendar.stepCount - 1)) / Math.max(1, calendar.stepCount))
+            x: 280 + (352 - width) / 2; y: 80 + (64 - size) / 2
             layoutDirection: Qt.RightToLeft
             spacing: 8
 
@@ -104,10 +108,10 @@ Game.DcCalendarMenu {
                 model: calendar.stepCount
                 Picture {
                     required property int index
-                    width: 64; height: 64
+                    width: marks.size; height: marks.size
                     source: index < calendar.stepsDone ? "daily/mark_done" : "daily/mark"
 
-                    Label { visible: index >= calendar.stepsDone; anchors.fill: parent; anchors.margins: 14; text: index + 1; fontSize: 28; color: Theme.bronze }
+                    Label { visible: index >= calendar.stepsDone; anchors.fill: parent; anchors.margins: marks.size * 0.22; text: index + 1; fontSize: 28; color: Theme.bronze }
                 }
             }
         }

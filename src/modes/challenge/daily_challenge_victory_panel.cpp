@@ -66,7 +66,8 @@ Routine DailyChallengeVictoryPanel::StepAnimation() {
   marks_shown_ = CurentStep;
   emit changed();
   Tween::Scale(StepMark, 1, kMarkTime).Ease(QEasingCurve::OutBounce);
-  Tween::Scale(CoinGetBasePos, 1, kBundleTime).Ease(OutBack());
+  // A step past those that pay shows no pile of nothing.
+  if (coins_to_show_ > 0) Tween::Scale(CoinGetBasePos, 1, kBundleTime).Ease(OutBack());
   co_await Seconds(kBeforeStar);
 
   if (StarWon() >= 0) {
@@ -82,6 +83,8 @@ Routine DailyChallengeVictoryPanel::StepAnimation() {
   co_await Seconds(kBeforeFlight);
   if (coins_to_show_ != 0) {
     CoinGetParticle->Fly(CoinGetBasePos, std::exchange(coins_to_show_, 0), kCoinPath);
+    // The coins have left the pile.
+    Tween::Scale(CoinGetBasePos, 0, kBundleTime).Ease(InBack());
   }
 }
 

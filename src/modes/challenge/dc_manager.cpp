@@ -74,14 +74,18 @@ void DCManager::OnDayChallangeRecive(const std::optional<DailyChallangeDataModel
                          }),
     });
   }
-  if (!result || !IsPlayableDay(*result)) return ShowNotice(Texts::DC_DcNotAvailable);
-  TodayChallange = *result;
+  std::optional<DailyChallangeDataModel> day = result ? FinishableDay(*result) : std::nullopt;
+  // A day before the one saved has been played and paid already.
+  if (!day || OrderOfDay(day->Id, DayLog().CurDay.Id) == DayOrder::kEarlier) {
+    return ShowNotice(Texts::DC_DcNotAvailable);
+  }
+  TodayChallange = std::move(*day);
   Load();
 }
 
 void DCManager::Load() {
   DCCurDayLogClass& day = DayLog().CurDay;
-  if (TodayChallange.Id == day.Id) {
+  if (OrderOfDay(TodayChallange.Id, day.Id) == DayOrder::kSame) {
     CurStepId = std::max(0, day.CurStepId);
   } else {
     day = {.Id = TodayChallange.Id, .CurStepId = 0};

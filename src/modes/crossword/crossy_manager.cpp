@@ -84,8 +84,29 @@ void CrossyManager::OnCrossyLevelRecive(const CrossyResponseClass& reply, bool s
     CrossyInfo->DesignModel.reset();
     return AskToRetry(/*connection_failed=*/false);
   }
+  const int design_id = design->Id;
+  design = FinishableDesign(std::move(*design));
+  if (!design) return RefuseUnfinishableDesign(reply, design_id);
   AcceptDesign(reply, std::move(*design));
   OnGetCrossyLevelFinish(true);
+}
+
+void CrossyManager::RefuseUnfinishableDesign(const CrossyResponseClass& reply, int design_id) {
+  AnalyticsManager::ErrorEvent(AnalyticsErrorSeverity::Debug,
+                               Runtime::Get().AppVersion() + " | DEV_REP LoadCrossy: design " +
+                                   QString::number(design_id) + " cannot be finished");
+  // Asked for by its id, it would come back at every visit: the level asks for its design
+  // afresh instead, and what was saved on the refused one goes with it.
+  CrossyProfileClass& crossy = Crossy();
+  if (crossy.CurDesignId == design_id) {
+    crossy.CurDesignId = -1;
+    crossy.Game.Log.clear();
+    crossy.Game.HintLog.Log.clear();
+    ProfileHelper::SavePart<CrossyProfileClass>();
+  }
+  CrossyInfo = reply;
+  CrossyInfo->DesignModel.reset();
+  AskToRetry(/*connection_failed=*/false);
 }
 
 void CrossyManager::AcceptDesign(const CrossyResponseClass& reply, CrossyLevelDataModel design) {

@@ -51,6 +51,8 @@ class CrossyManager : public Unique<CrossyManager> {
   void OnGetCrossyLevelFinish(bool status);
   // Keeps the reply and its design, and saves the design's id.
   void AcceptDesign(const CrossyResponseClass& reply, CrossyLevelDataModel design);
+  // A design that decodes but could never be finished, or not read on a small window.
+  void RefuseUnfinishableDesign(const CrossyResponseClass& reply, int design_id);
   void AskToRetry(bool connection_failed);
 
   std::function<void(bool)> OnGetCrossyLevelCallback;

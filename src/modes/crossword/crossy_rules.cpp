@@ -56,6 +56,23 @@ bool IsPlayableDesign(const CrossyLevelDataModel& design) {
   });
 }
 
+std::optional<CrossyLevelDataModel> FinishableDesign(CrossyLevelDataModel design) {
+  design.word = PersianLetters(design.word);
+  design.Options.FirstShuffle = PersianLetters(design.Options.FirstShuffle);
+  for (CrossyWordModel& answer : design.Words) answer.word = PersianLetters(answer.word);
+  for (QString& word : design.ExWords) word = PersianLetters(word);
+  if (!IsPlayableDesign(design)) return std::nullopt;
+  const CrossyVector& table = design.Options.Pattern.TableSize;
+  if (table.x >= kLargestReadableGrid + 1 || table.y >= kLargestReadableGrid + 1) {
+    return std::nullopt;
+  }
+  // The wheel shows the first order when there is one.
+  const QString& wheel =
+      design.Options.FirstShuffle.isEmpty() ? design.word : design.Options.FirstShuffle;
+  if (!CanFindEveryAnswer(design.GetWords(), wheel)) return std::nullopt;
+  return design;
+}
+
 std::vector<int> RestorableIndexes(const std::vector<int>& log, int count) {
   std::vector<int> indexes;
   std::set<int> seen;

@@ -22,6 +22,13 @@ std::optional<CrossyLevelDataModel> DecodeCrossyDesign(const QString& ds, const 
 // word inside it.
 bool IsPlayableDesign(const CrossyLevelDataModel& design);
 
+// The largest grid, in cells a side, whose letters the smallest window still shows readably.
+inline constexpr int kLargestReadableGrid = 10;
+
+// The design as it is played, its letters in Persian form; nothing when its grid is too large to
+// read or one of its answers could never be found.
+std::optional<CrossyLevelDataModel> FinishableDesign(CrossyLevelDataModel design);
+
 // The indexes of a saved log that can be put back: in range, once each, in the order saved.
 std::vector<int> RestorableIndexes(const std::vector<int>& log, int count);
 // The hint entries that can be put back: of words in range and not found.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "board/board.h"
+
 namespace korvel {
 namespace {
 
@@ -54,6 +56,59 @@ bool IsPlayableDay(const DailyChallangeDataModel& day) {
     if (StepPoints(step.Words, DefaultPoints()) < day.stps[step_id]) return false;
   }
   return true;
+}
+
+QString PersianLetters(QString text) {
+  static constexpr QChar kArabicKaf(0x0643), kPersianKaf(0x06A9);
+  static constexpr QChar kArabicYeh(0x064A), kAlefMaksura(0x0649), kPersianYeh(0x06CC);
+  static constexpr QChar kZeroWidthNonJoiner(0x200C);
+  text.replace(kArabicKaf, kPersianKaf).replace(kArabicYeh, kPersianYeh);
+  text.replace(kAlefMaksura, kPersianYeh);
+  return text.remove(kZeroWidthNonJoiner);
+}
+
+bool IsSpeltBy(const QString& word, const QString& wheel) {
+  QString left = WordCharReplacer(wheel);
+  for (const QChar letter : WordCharReplacer(word)) {
+    const qsizetype at = left.indexOf(letter);
+    if (at < 0) return false;
+    left.remove(at, 1);
+  }
+  return true;
+}
+
+bool CanFindEveryAnswer(const std::vector<QString>& answers, const QString& wheel) {
+  std::set<QString> swiped;
+  for (const QString& answer : answers) {
+    if (answer.isEmpty() || !IsSpeltBy(answer, wheel)) return false;
+    // A swipe finds one answer only, so a twin could never be found.
+    if (!swiped.insert(WordCharReplacer(answer)).second) return false;
+  }
+  return true;
+}
+
+std::optional<DailyChallangeDataModel> FinishableDay(DailyChallangeDataModel day) {
+  for (ChallangeModel& step : day.D.Data) {
+    step.MainWord = PersianLetters(step.MainWord);
+    step.FirstShuffle = PersianLetters(step.FirstShuffle);
+    for (QString& word : step.Words) word = PersianLetters(word);
+  }
+  if (!IsPlayableDay(day)) return std::nullopt;
+  for (size_t step_id = 0; step_id < day.stps.size(); ++step_id) {
+    const ChallangeModel& step = day.D.Data[step_id];
+    // The wheel shows the first order when there is one.
+    const QString& wheel = step.FirstShuffle.isEmpty() ? step.MainWord : step.FirstShuffle;
+    if (std::ssize(step.Words) > kMostStepAnswers || !CanFindEveryAnswer(step.Words, wheel)) {
+      return std::nullopt;
+    }
+  }
+  return day;
+}
+
+DayOrder OrderOfDay(int day_id, int saved_day_id) {
+  if (day_id == saved_day_id) return DayOrder::kSame;
+  // Day ids grow day by day; -1 is saved when no day has been played.
+  return day_id > saved_day_id ? DayOrder::kLater : DayOrder::kEarlier;
 }
 
 int ShortestWordLength(const std::vector<QString>& words) {

@@ -31,6 +31,31 @@ int StepPoints(const std::vector<QString>& words, const PointsTable& points);
 // steps whose letters and answers are there and whose answers can reach their threshold.
 bool IsPlayableDay(const DailyChallangeDataModel& day);
 
+// Letters as the wheel and the tiles draw them: Arabic kaf and yeh (and alef maksura, which
+// servers send for yeh) become the Persian letters, and zero-width non-joiners, which no tile
+// can show, are dropped.
+QString PersianLetters(QString text);
+
+// The wheel's letters spell `word`, each letter used at most as often as the wheel has it. Alef
+// with madda is swiped as alef.
+bool IsSpeltBy(const QString& word, const QString& wheel);
+
+// Every answer can be found: each is spelt by the wheel, and no two are swiped alike.
+bool CanFindEveryAnswer(const std::vector<QString>& answers, const QString& wheel);
+
+// The most answers a step may hold: as many as the largest of the main levels, so that the rows of
+// found words never grow smaller than those the board already shows.
+inline constexpr int kMostStepAnswers = 24;
+
+// The day as it is played, its letters in Persian form; nothing when it is not playable or one of
+// its steps could never be finished.
+std::optional<DailyChallangeDataModel> FinishableDay(DailyChallangeDataModel day);
+
+// A day reached from the one saved: the same day goes on, a later one starts afresh, and an
+// earlier one is over, whatever a server sends, since its prizes have been paid.
+enum class DayOrder { kSame, kLater, kEarlier };
+DayOrder OrderOfDay(int day_id, int saved_day_id);
+
 // The words of a step, shortest and longest, in letters; 0 for none.
 int ShortestWordLength(const std::vector<QString>& words);
 int LongestWordLength(const std::vector<QString>& words);

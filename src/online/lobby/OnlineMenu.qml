@@ -106,19 +106,21 @@ Game.OnlineMenu {
         id: bottomBar
         y: 1124; width: 720; height: 156
 
-        IconButton { x: 20; handler: "SocialBtn"; icon: "icons/globe"; color: Theme.cobalt; captionId: "Online_Social" }
-        IconButton { id: leaderboard; x: 124; handler: "LeaderboardBtn"; icon: "icons/trophy"; color: Theme.saffron; captionId: "Online_Leaderboard" }
+        // The captions are wider than their buttons: the places keep them apart and clear of the
+        // frame.
+        IconButton { x: 32; handler: "SocialBtn"; icon: "icons/globe"; color: Theme.cobalt; captionId: "Online_Social" }
+        IconButton { id: leaderboard; x: 150; handler: "LeaderboardBtn"; icon: "icons/trophy"; color: Theme.saffron; captionId: "Online_Leaderboard" }
         PushButton {
-            x: 226; y: 6; width: 268; height: 108
+            x: 248; y: 6; width: 226; height: 108
             handler: "FindMatchBtn"
             textId: "Online_FindMatch"
             icon: "icons/duel"
             fontSize: 40
             color: Theme.pomegranate
         }
-        IconButton { x: 508; handler: "MessagesBtn"; icon: "icons/mail"; color: Theme.turquoise; captionId: "Online_Messages" }
+        IconButton { x: 486; handler: "MessagesBtn"; icon: "icons/mail"; color: Theme.turquoise; captionId: "Online_Messages" }
         IconButton {
-            x: 612
+            x: 598
             handler: "FriendsBtn"
             icon: "icons/friends"
             color: Theme.cypress

@@ -16,6 +16,16 @@ QString ApplyAdsConfiguration(const Value& section, double timestamp) {
   return {};
 }
 
+bool PartnerButtonShown() {
+  return AdBannerManager::Instance && AdBannerManager::Instance->PartnerButtonShown;
+}
+
+void OnPartnerButtonChange(QObject* owner, std::function<void()> changed) {
+  if (AdBannerManager::Instance) {
+    AdBannerManager::Instance->OnPartnerButtonChanged.Add(owner, std::move(changed));
+  }
+}
+
 bool IsBillboardCheckPending() { return AdBannerManager::Instance->IsBillboardCheckPending; }
 
 void ShowBillboard(const Action& on_close) { AdBannerManager::Instance->ShowBillboard(on_close); }

@@ -33,6 +33,11 @@ bool DailyRewardVideoOn(const AdsStartSection& section);
 // that stays.
 QString ApplyAdsConfiguration(const Value& section, double timestamp);
 
+// Whether the main menu shows the partner's button, as the configuration says, and a call for
+// each change of it while `owner` lives.
+bool PartnerButtonShown();
+void OnPartnerButtonChange(QObject* owner, std::function<void()> changed);
+
 // The billboard: whether its check still waits, and its showing, which `on_close` follows.
 bool IsBillboardCheckPending();
 void ShowBillboard(const Action& on_close);

@@ -4,6 +4,7 @@
 #include "core/chrome/top_bar_handler.h"
 #include "core/menus/menu_manager.h"
 #include "core/text/fa.h"
+#include "core/text/format.h"
 #include "engine/animation/tween.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/transform.h"
@@ -29,8 +30,8 @@ constexpr char kGemUnit[] = "پول";
 constexpr char kPriceUnit[] = "تومان";
 
 // Read as the amount, then its unit.
-QString Shaped(const QString& unit, int amount) {
-  return Fa::faConvert(unit) + ' ' + QString::number(amount);
+QString Shaped(const QString& unit, const QString& amount) {
+  return Fa::faConvert(unit) + ' ' + amount;
 }
 
 DiscountManager* Discounts() { return DiscountManager::Instance; }
@@ -38,11 +39,11 @@ DiscountManager* Discounts() { return DiscountManager::Instance; }
 }  // namespace
 
 void ShopItem::Configure(const StoreItemClass& item, const QString& unit, bool discount_active) {
-  PriceLabel->SetText(Shaped(kPriceUnit, item.price));
-  ValueLabel->SetText(Shaped(unit, item.value));
+  PriceLabel->SetText(Shaped(kPriceUnit, PriceText(item.price)));
+  ValueLabel->SetText(Shaped(unit, QString::number(item.value)));
   const bool discount = discount_active && item.HasValidDiscount();
   if (discount) {
-    NewCostItem->SetText(QString::number(item.discount->newPrice));
+    NewCostItem->SetText(PriceText(item.discount->newPrice));
     DiscontPercentItem->SetText(QString::number(item.discount->percent));
   }
   SetDiscount(discount);
@@ -87,8 +88,9 @@ void ShopMenu::OnDisable() {
   }
   CoinShop->setVisible(false);
   GemShop->setVisible(false);
+  // The bar goes back as it was, unless the screen that comes has set its own meanwhile.
   if (const auto bar = std::exchange(top_bar_before_, std::nullopt);
-      bar && TopBarHandler::Instance) {
+      bar && TopBarHandler::Instance && TopBarHandler::Instance->Changes() == top_bar_set_) {
     TopBarHandler::Instance->SetTopBar(bar->setting, bar->shop, bar->online_shop);
   }
 }
@@ -116,6 +118,7 @@ void ShopMenu::PopIn(bool is_gem_shop) {
                                bar->OnlineShopBtn->isVisible()};
     }
     bar->SetTopBar(/*setting=*/false, /*shop=*/!is_gem_shop, /*online_shop=*/is_gem_shop);
+    top_bar_set_ = bar->Changes();
   }
   IsGemShop = is_gem_shop;
   emit pageChanged();

@@ -107,6 +107,7 @@ class ShopMenu : public SimpleMenu<ShopMenu> {
 
   QPointF rest_position_;
   std::optional<TopBar> top_bar_before_;  // While the shop shows.
+  int top_bar_set_ = 0;                   // The bar's changes when the shop last set it.
 };
 
 }  // namespace korvel

@@ -62,6 +62,8 @@ TEST(FaTest, NumbersAndForeignRunsKeepTheirOwnOrder) {
       {"Persian digits", "\u06F1\u06F2", "\u06F1\u06F2"},
       {"Arabic digits after a letter", "ب\u0661\u0662\u0663", "\u0661\u0662\u0663\u0628"},
       {"two numbers read from the right", "\u06F1\u06F2 \u06F3\u06F4", "\u06F3\u06F4 \u06F1\u06F2"},
+      {"a price with its thousands", "ب \u06F2\u06F4\u066C\u06F9\u06F0\u06F0",
+       "\u06F2\u06F4\u066C\u06F9\u06F0\u06F0 \u0628"},
   });
 }
 

@@ -179,6 +179,26 @@ TEST_F(DailyChallengeDays, AFailedRequestOrAnUnusableDayEndsInADialogAndLosesNot
          s.SetDailyChallenge(day_with([](Json& day) { day["Date"] = "1403/12/30"; }));
        },
        Texts::DC_DcNotAvailable},
+      {"a repeated answer",
+       [&](auto& s) {
+         s.SetDailyChallenge(day_with([](Json& day) { day["D"]["Data"][1]["Words"][2] = "در"; }));
+       },
+       Texts::DC_DcNotAvailable},
+      {"an answer that the wheel cannot spell",
+       [&](auto& s) {
+         s.SetDailyChallenge(
+             day_with([](Json& day) { day["D"]["Data"][0]["Words"][2] = "ماهیم"; }));
+       },
+       Texts::DC_DcNotAvailable},
+      // The saved day is 20167, whose first step has been paid.
+      {"the day before the one saved",
+       [&](auto& s) {
+         s.SetDailyChallenge(day_with([](Json& day) {
+           day["Id"] = 20166;
+           day["Date"] = "2025-03-19";
+         }));
+       },
+       Texts::DC_DcNotAvailable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -277,13 +297,16 @@ TEST_F(DailyChallengeDays, ADayIsPlayedStepByStepAndTheNextDayStartsAnew) {
     if (step > 0) PlayStep();
     for (const QString& word : steps[step].words) Swipe(word);
     WaitUntil([&] { return CanTap("BackFinishBtn"); }, "the victory panel");
-    Wait(3);
+    const QString prize = DrawnText('+' + QString::number(steps[step].prize));
+    Wait(1.2);
+    EXPECT_THAT(Now().texts, Contains(prize));  // On the pile, before its coins fly.
+    Wait(1.8);
     if (step == 0) Shot("daily_victory");
     coins += steps[step].prize;
     EXPECT_EQ(CurrentProfile().Wallet.Coin, coins);
     WaitUntil([&] { return Now().coins == coins; }, "the prize on the counter");
     EXPECT_THAT(Now().texts, Contains(DrawnText(steps[step].points)));
-    EXPECT_THAT(Now().texts, Contains(DrawnText('+' + QString::number(steps[step].prize))));
+    EXPECT_THAT(Now().texts, Not(Contains(prize)));  // The pile has gone with its coins.
     EXPECT_THAT(Now().texts, Contains(last_day));
     EXPECT_EQ(DailyChallengeVictoryPanel::Get().StarsShown(), steps[step].panel_stars);
     EXPECT_EQ(DailyChallengeVictoryPanel::Get().MarksShown(), step + 1);
@@ -313,6 +336,7 @@ TEST_F(DailyChallengeDays, ADayIsPlayedStepByStepAndTheNextDayStartsAnew) {
   Start();
   StandIn().SetDailyChallenge(kNowruz);
   OpenCalendar();
+  Shot("daily_calendar_six_weeks");  // Farvardin 1404 begins on a Friday.
   EXPECT_THAT(Now().texts, Contains(DrawnText(Fa::faConvert("فروردین") + " 1")));
   EXPECT_EQ(TodayStars(), 0);
   EXPECT_EQ(DcCalendarMenu::Get().StepsDone(), 0);

@@ -169,6 +169,37 @@ TEST_F(DailyChallengeScenario, TheFirstThirdAndFifthStepsEarnTheDaysStars) {
   EXPECT_EQ(SavedMonth().StarCount, 3);
 }
 
+// Steps past the fifth pay nothing: their panel shows no pile of nothing, and the marks of every
+// step fit the panels.
+TEST_F(DailyChallengeScenario, ADayOfMoreThanFiveStepsFitsItsPanels) {
+  QString seven = kFiveStepDay;
+  seven.replace("[35, 35, 35, 35, 35]", "[35, 35, 35, 35, 35, 35, 35]");
+  const QString step =
+      R"({"MainWord": "ماهی", "FirstShuffle": "هایم", "Words": ["مه", "ماه", "ماهی"]})";
+  seven.replace("\n  ]}}", ",\n" + step + ",\n" + step + "\n  ]}}");
+  GivenPlayerPastTheUnlock({}, /*welcomed=*/true);
+  GivenProfile(
+      [](Profile& profile) { profile.Part<DCLogClass>().CurDay = {.Id = 20401, .CurStepId = 5}; });
+  Start();
+  StandIn().SetDailyChallenge(seven.toStdString());
+  OpenCalendar();
+  ASSERT_EQ(Calendar().StepCount(), 7);
+  Shot("daily_calendar_seven_steps");
+  const int coins = Wallet();
+  Tap("PlayTodayEventBtn");
+  PlayStep({"مه", "ماه"});
+  Wait(5);
+  Shot("daily_victory_sixth_step");
+  EXPECT_EQ(Wallet(), coins);
+  EXPECT_EQ(Panel().MarksShown(), 6);
+  EXPECT_THAT(Now().texts, testing::Not(testing::Contains(DrawnText("+0"))));
+  // The sixth mark, and the seventh to its left, inside the panel's frame.
+  const QQuickItem* mark = Panel().StepMark;
+  const QRectF sixth = mark->mapRectToItem(mark->parentItem(), mark->boundingRect());
+  constexpr double kFrameLeft = 60 + 30, kMarkGap = 14;
+  EXPECT_GE(sixth.left() - kMarkGap - sixth.width(), kFrameLeft);
+}
+
 // However early the player goes on, the counter takes the step's coins, and takes them once.
 TEST_F(DailyChallengeScenario, GoingOnBeforeTheCoinsLandShowsThemOnce) {
   GivenPlayerPastTheUnlock({}, /*welcomed=*/true);

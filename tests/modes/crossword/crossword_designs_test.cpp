@@ -58,6 +58,7 @@ TEST_F(CrosswordDesignsTest, EveryDesignDecodesAndPlaysAsDesigned) {
     const CrossyLevelDataModel& design = *read;
     SCOPED_TRACE(design.word.toStdString());
     EXPECT_TRUE(ids.insert(design.Id).second);
+    EXPECT_TRUE(FinishableDesign(design));
     EXPECT_GE(design.Words.size(), 3u);
     EXPECT_TRUE(CanBeFormed(design.Options.FirstShuffle, design.word) &&
                 design.Options.FirstShuffle.size() == design.word.size());

@@ -186,6 +186,45 @@ TEST_F(CrosswordTest, ADesignThatDoesNotDecodeLosesNothingSaved) {
   EXPECT_EQ(Crossy().Game.HintLog.Log.size(), 1u);
 }
 
+// A design that could never be finished is not asked for again by its id: the retry asks for the
+// level's design afresh, and the words saved on the refused one go.
+TEST_F(CrosswordTest, ADesignThatCannotBeFinishedIsNotAskedForAgain) {
+  const int saved_id = DesignJson(2)["Id"];
+  GivenCrossword([&](CrossyProfileClass& crossy) {
+    crossy.CurDesignId = saved_id;
+    crossy.CurLevelId = SafeInt(2);
+    crossy.Game.Log = {0};
+    crossy.Game.FoundWordCount = SafeInt(1);
+  });
+  Start();
+  Json repeated = DesignJson(2);
+  repeated["Words"][1]["word"] = repeated["Words"][0]["word"];
+  StandIn().Answer(kScript, DesignReply(repeated.dump()), 1);
+  StandIn().RecordRequests();
+  auto answer = std::make_shared<std::optional<bool>>();
+  CrossyManager::Instance->GetCurLevel([answer](bool ok) { *answer = ok; });
+  EXPECT_EQ(AwaitAnswer(answer), std::nullopt);
+  Wait(0.5);
+  EXPECT_EQ(DialogText(), Text(Texts::AnErrorOccurred));
+  EXPECT_EQ(Crossy().CurDesignId, -1);
+  EXPECT_TRUE(Crossy().Game.Log.empty());
+  EXPECT_EQ(Crossy().Game.FoundWordCount.GetValue(), 1);  // Earned, and kept.
+
+  Tap("OnOkClick");
+  WaitUntil([&] { return answer->has_value(); }, "the retry");
+  EXPECT_EQ(*answer, true);
+  const std::vector<HttpFields> asked = [&] {
+    std::vector<HttpFields> fields;
+    for (const auto& request : StandIn().Requests(kScript)) fields.push_back(ScriptFields(request));
+    return fields;
+  }();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].at(2), (std::pair<QString, QString>("dId", QString::number(saved_id))));
+  EXPECT_EQ(asked[1].at(1), (std::pair<QString, QString>("lvlNm", "3")));
+  EXPECT_NE(asked[1].at(2).first, "dId");
+  EXPECT_EQ(Design().Id, saved_id);  // The level's own design, which the stand-in sends whole.
+}
+
 // When the server no longer has the design a level was left with, its words are forgotten, and what
 // the player earned is kept.
 TEST_F(CrosswordTest, AnotherDesignForTheLevelInProgressStartsItAfresh) {

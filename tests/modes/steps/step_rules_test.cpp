@@ -156,5 +156,68 @@ TEST(StepRulesTest, OnlyADayWithADateAndStepsThatCanEndIsPlayable) {
   }
 }
 
+// A step is played only when every answer can be found on its wheel, in the letters the wheel and
+// the tiles draw.
+TEST(StepRulesTest, ADayIsPlayedOnlyWhenEveryStepCanBeFinished) {
+  const QString kaf = QChar(0x0643), yeh = QChar(0x064A), maksura = QChar(0x0649);
+  const QString zwnj = QChar(0x200C);
+  const auto step = [](QString wheel, std::vector<QString> words, QString first = {}) {
+    return ChallangeModel{.MainWord = wheel, .FirstShuffle = first, .Words = std::move(words)};
+  };
+  const auto many = [&] {
+    std::vector<QString> words;
+    const QString letters = "ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی";
+    for (int i = 0; words.size() <= kMostStepAnswers; ++i) words.push_back(letters.mid(i, 2));
+    return step(letters, words);
+  };
+  const struct {
+    const char* what;
+    ChallangeModel step;
+    std::vector<QString> played;  // Empty when the day is refused.
+  } cases[] = {
+      {"as sent", step("ماهی", {"مه", "ماه", "ماهی"}), {"مه", "ماه", "ماهی"}},
+      {"a repeated answer", step("ماهی", {"مه", "ماه", "مه"}), {}},
+      {"answers swiped alike", step("آبی", {"آب", "اب"}), {}},
+      {"a letter the wheel lacks", step("ماهی", {"مه", "ماه", "ماست"}), {}},
+      {"a letter more often than the wheel", step("ماهی", {"مه", "ماه", "ماما"}), {}},
+      {"a first order with other letters", step("ماهی", {"مه", "ماه"}, "مادر"), {}},
+      {"a wheel that only its first order spells",
+       step("ماست", {"مه", "ماه"}, "ماهی"),
+       {"مه", "ماه"}},
+      {"zero-width non-joiners", step("می" + zwnj + "خ", {"می" + zwnj + "خ", "خم"}), {"میخ", "خم"}},
+      {"Arabic kaf and yeh in an answer", step("کمی", {"کم", kaf + "م" + yeh}), {"کم", "کمی"}},
+      {"an answer repeated in Arabic letters", step("کمی", {"کمی", kaf + "م" + yeh}), {}},
+      {"Arabic letters on the wheel", step(kaf + "م" + maksura, {"کم", "کمی"}), {"کم", "کمی"}},
+      {"alef maksura as yeh", step("ماهی", {"مه", "ماه" + maksura}), {"مه", "ماهی"}},
+      {"more answers than the rows can show", many(), {}},
+  };
+  for (const auto& [what, given, played] : cases) {
+    SCOPED_TRACE(what);
+    const DailyChallangeDataModel day{.Id = 1, .Date = "2025-03-20", .D = {{given}}, .stps = {15}};
+    const std::optional<DailyChallangeDataModel> accepted = FinishableDay(day);
+    ASSERT_EQ(accepted.has_value(), !played.empty());
+    if (accepted) EXPECT_EQ(accepted->D.Data[0].Words, played);
+  }
+  // The wheel is drawn in Persian letters too.
+  const std::optional<DailyChallangeDataModel> arabic =
+      FinishableDay({.Id = 1,
+                     .Date = "2025-03-20",
+                     .D = {{step(kaf + "م" + yeh, {"کم"}, "م" + kaf + yeh)}},
+                     .stps = {15}});
+  ASSERT_TRUE(arabic);
+  EXPECT_EQ(arabic->D.Data[0].MainWord, "کمی");
+  EXPECT_EQ(arabic->D.Data[0].FirstShuffle, "مکی");
+  // The rules of a day still hold.
+  EXPECT_FALSE(
+      FinishableDay({.Id = 1, .Date = "2025-03-20", .D = {{step("ماهی", {"مه"})}}, .stps = {20}}));
+}
+
+TEST(StepRulesTest, ADayBeforeTheSavedOneIsOver) {
+  EXPECT_EQ(OrderOfDay(20400, 20400), DayOrder::kSame);
+  EXPECT_EQ(OrderOfDay(20401, 20400), DayOrder::kLater);
+  EXPECT_EQ(OrderOfDay(20400, -1), DayOrder::kLater);
+  EXPECT_EQ(OrderOfDay(20399, 20400), DayOrder::kEarlier);
+}
+
 }  // namespace
 }  // namespace korvel

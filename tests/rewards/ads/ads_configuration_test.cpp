@@ -60,6 +60,32 @@ TEST_F(AdsConfigurationTest, ASectionTheGameCannotUseIsReportedAndSpoilsNothingE
 
 // Before the configuration, a video fetches it first from the legacy server, and asks the player
 // again while that fails.
+// The partner button shows only when the configuration asks for it, native ads on or off.
+TEST_F(AdsConfigurationTest, ThePartnerButtonShowsOnlyWhenTheConfigurationAsks) {
+  const struct {
+    const char* ads;
+    bool shown;
+  } cases[] = {
+      {R"({})", false},
+      {R"({"adB": 0, "stg": {"navbn": {"b": 1}}})", true},
+      {R"({"adB": 1, "stg": {"navbn": {"b": 0}}})", false},
+      {R"({"stg": {"navbn": {"b": 2}}})", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ads);
+    server.PatchStartReply(QString(R"({"msg": [], "so": [], "ui": {"offers": null}, "ads": %1})")
+                               .arg(c.ads)
+                               .toStdString());
+    Start();
+    ASSERT_EQ(Now().menu, "MainMenu");
+    EXPECT_EQ(CanTap("OnDizuzClick"), c.shown);
+    EXPECT_TRUE(CanTap("ExitGameBtn"));
+    if (!c.shown) continue;
+    Wait(2);  // Once the menu has come in.
+    Shot("main_menu_partner");
+  }
+}
+
 TEST_F(AdsConfigurationTest, AVideoBeforeTheConfigurationFetchesItFirst) {
   server.Answer(Route("app/init"), {500});
   server.Answer("/korvel/game/1/cafeBazaar/clientConfig.php", {500});

@@ -3,6 +3,7 @@
 #include "rewards/shop/shop.h"
 #include "core/profile/storage_manager.h"
 #include "core/text/fa.h"
+#include "core/text/format.h"
 #include "engine/core/frame_clock.h"
 #include "engine/data/key_value_store.h"
 #include "hub/main_menu/main_menu.h"
@@ -251,9 +252,8 @@ TEST_F(ShopScenario, ASaleShowsItsPriceAndCountdownAndVanishesWhenItEnds) {
     EXPECT_TRUE(item.HasDiscount());
     EXPECT_TRUE(item.OfferPanel->isVisible());
     EXPECT_EQ(item.DiscontPercentItem->Text(), "20");
-    EXPECT_EQ(item.NewCostItem->Text(), QString::number(rows[row].discount->newPrice));
-    EXPECT_EQ(item.PriceLabel->Text(),
-              Fa::faConvert("تومان") + " " + QString::number(rows[row].price));
+    EXPECT_EQ(item.NewCostItem->Text(), PriceText(rows[row].discount->newPrice));
+    EXPECT_EQ(item.PriceLabel->Text(), Fa::faConvert("تومان") + " " + PriceText(rows[row].price));
   }
   ASSERT_TRUE(Shop().CoinDiscountLabel->isVisible());
   const QString first = Shop().CoinDiscountLabel->TimerLabel->Text();

@@ -44,7 +44,7 @@ void OfferMenu::SetMenu(bool is_bundle, bool is_coin) {
 void OfferMenu::Fill(const QString& headline, const QString& content, const QString& price) {
   MotivateText->SetText(Fa::faConvert(headline));
   CoinCountLabel->SetText(Fa::faConvert(content));
-  PriceLabel->SetText(Fa::faConvert(Format(PriceLabelText, price)));
+  PriceLabel->SetText(Fa::faConvert(Format(PriceLabelText, PriceText(price))));
   BuyBtn->SetInteractable(true);
 }
 

@@ -10,6 +10,7 @@
 #include "core/profile/soomla_access.h"
 #include "core/profile/storage_manager.h"
 #include "core/text/fa.h"
+#include "core/text/format.h"
 #include "engine/core/runtime.h"
 #include "platform/platform.h"
 #include "rewards/shop/prompts/start_level_alarm_manager.h"
@@ -71,7 +72,7 @@ Billing::Item SheetItem(const QString& sku, const Currencies& currencies) {
   }
   return {.sku = sku,
           .title = parts.join(" و "),
-          .price = price > 0 ? QString("%1 تومان").arg(price) : QString()};
+          .price = price > 0 ? PriceText(price) + " تومان" : QString()};
 }
 
 // The latest purchase of the sku that waits for the store, if any.

@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include "core/text/fa.h"
+#include "core/text/format.h"
 #include "core/time/timer_handler.h"
 #include "engine/scene/stage.h"
 #include "support/game_test.h"
@@ -38,7 +39,7 @@ TEST_F(OfferMenuTest, EachKindOfPackHasItsPictureAndItsLine) {
 
   menu.PrepareSpecialOffer({.price = "25,000", .currencies = {{40, Gem}, {900, Coin}}}, timer);
   expect_shown(menu.BundleCurrency, "بسته 900 سکه \n و 40 پول", true);
-  EXPECT_EQ(menu.PriceLabel->Text(), Fa::faConvert("فقط 25,000 تومان"));
+  EXPECT_EQ(menu.PriceLabel->Text(), Fa::faConvert("فقط " + PriceText(25000) + " تومان"));
   Shot("offer_bundle");
 
   menu.PrepareOneTimeOffer("500", "9,000");

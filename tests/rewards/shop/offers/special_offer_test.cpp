@@ -85,7 +85,8 @@ TEST_F(SpecialOfferScenario, ANewAccountsOfferShowsAtTheNextStartRemindsAndEndsW
   StartWith(kServersOffers);
   EXPECT_EQ(Now().menu, "OfferMenu");
   EXPECT_EQ(OfferMenu::Get().CoinCountLabel->Text(), Fa::faConvert("بسته 2500 سکه"));
-  EXPECT_EQ(OfferMenu::Get().PriceLabel->Text(), Fa::faConvert("فقط 24,900 تومان"));
+  EXPECT_EQ(OfferMenu::Get().PriceLabel->Text(),
+            Fa::faConvert("فقط " + PriceText(24900) + " تومان"));
   Shot("special_offer");
   const std::vector<Reminder> reminders = Reminders();
   ASSERT_EQ(reminders.size(), 3);

@@ -1,6 +1,7 @@
 #include "core/chrome/ui_btn_handler.h"
 #include "core/menus/menu_manager.h"
 #include "core/text/fa.h"
+#include "core/text/format.h"
 #include "rewards/shop/offers/offer_menu.h"
 #include "rewards/shop/prompts/start_level_alarm_manager.h"
 #include "rewards/shop/shop.h"
@@ -33,7 +34,7 @@ class LevelPrompts : public MapTest {
   static std::vector<QString> PackLines(int position) {
     const StoreItemClass& pack = StoreCatalogRepository::catalog().oneTimeOffer.at(position);
     return {Drawn("بسته " + QString::number(pack.value) + " سکه"),
-            Drawn("فقط " + QString::number(pack.price) + " تومان")};
+            Drawn("فقط " + PriceText(pack.price) + " تومان")};
   }
   static int PackCoins(int position) {
     return StoreCatalogRepository::catalog().oneTimeOffer.at(position).value;
