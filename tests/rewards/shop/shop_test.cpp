@@ -131,14 +131,19 @@ TEST_F(ShopScenario, APackBoughtPaysItsCoinsOnceEvenWhenTheStoreDeliversItTwice)
 TEST_F(ShopScenario, AFailedOrCancelledPaymentChangesNothing) {
   Start();
   OpenCoinShop();
-  for (const char* answer : {"tap PayFail", "tap PayCancel", "back"}) {
+  const std::pair<const char*, Texts> answers[] = {{"tap PayFail", Texts::PH_PaymentFailed},
+                                                   {"tap PayCancel", Texts::PH_PaymentCancelled},
+                                                   {"back", Texts::PH_PaymentCancelled}};
+  for (const auto& [answer, told] : answers) {
     SCOPED_TRACE(answer);
     Tap("PurchaseBtn#1");
     ASSERT_TRUE(CanTap("PayOk"));
     Play(answer);
-    Wait(0.5);
+    WaitForMenu("MessageMenu");
     EXPECT_FALSE(Paused());
-    EXPECT_EQ(Now().menu, "ShopMenu");
+    EXPECT_EQ(DialogText(), Text(told));
+    Tap("OnOkClick");
+    WaitForMenu("ShopMenu");
     EXPECT_FALSE(CanTap("PayOk"));
     EXPECT_EQ(SavedCoins(), kCoins);
     EXPECT_EQ(Now().coins, kCoins);
