@@ -8,6 +8,8 @@
 #include "core/text/fa.h"
 #include "core/text/format.h"
 #include "core/time/utc_time_helper.h"
+#include "engine/core/frame_clock.h"
+#include "engine/scene/stage.h"
 #include "modes/steps/challenge_level_manager.h"
 #include "modes/steps/step_board_view.h"
 #include "online/online_test.h"
@@ -253,6 +255,38 @@ TEST_F(OnlineRoundTest, TheClockPulsesInItsLastSecondsAndEndsARoundWithoutWords)
   EXPECT_EQ(Panel().TotalScore->property("color").value<QColor>(), QColor(255, 0, 0));
   Wait(1);
   Shot("online_round_timeout");
+}
+
+// The server ends the round at its deadline whatever the phone does, so time away counts too.
+TEST_F(OnlineRoundTest, TheClockCountsTimeAwayAsTheServersDeadlineDoes) {
+  PlayRound(SecondRound());
+  const double before = SecondsLeft();
+  ASSERT_GT(before, 20);
+  const struct {
+    const char* name;
+    std::function<void()> away;
+  } ways[] = {
+      {"minimised", [&] { Stage::Get().Window().setWindowState(Qt::WindowMinimized); }},
+      {"paused", [&] { driver->SetPaused(true); }},
+  };
+  double left = before;
+  for (const auto& [name, away] : ways) {
+    SCOPED_TRACE(name);
+    away();
+    ASSERT_TRUE(Runtime::Get().Clock().IsPaused());
+    Wait(8);
+    Stage::Get().Window().setWindowState(Qt::WindowNoState);
+    driver->SetPaused(false);
+    Wait(0.1);
+    EXPECT_NEAR(SecondsLeft(), left - 8, 1.1);
+    left = SecondsLeft();
+  }
+  // Away past the deadline: the round is over when the player comes back.
+  driver->SetPaused(true);
+  Wait(left + 2);
+  driver->SetPaused(false);
+  WaitForMenu("VictoryPanelOnline");
+  EXPECT_TRUE(Result().Data.time_out || Result().Data.state == "inLvl_0");
 }
 
 TEST_F(OnlineRoundTest, HintsCostGemsUpToTheRoundsLimit) {
