@@ -19,6 +19,9 @@ namespace korvel {
 namespace {
 
 constexpr char kUnconsumedKey[] = "unconsumed";
+// The sheet stands for another app in front of the game: whatever the game raises meanwhile, such
+// as its loading panel or a dialog, stays behind it and out of the finger's way.
+constexpr double kInFrontOfTheGame = 1e6;
 
 QString NewOrderId() { return "desk-" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
@@ -91,6 +94,7 @@ void DesktopBilling::Purchase(const Item& item, Kind, Done done) {
                        {"sku", item.sku},
                        {"title", item.title},
                        {"price", item.price}});
+  if (view_) view_->setZ(kInFrontOfTheGame);
   stage.Window().installEventFilter(this);
   PauseGame(true);
 }

@@ -225,6 +225,27 @@ TEST_F(ShopScenario, BoughtGemsAreBookedOnTheGameServerOnceAndOutliveARestart) {
 
 // The report may reach the server before the credit reaches the disk; the order that the store
 // delivers again is credited here and booked there once.
+// The sheet stands for another app over the game: a loading panel that the game raises behind it,
+// as when the servers go a moment before a gem pack is tapped, never covers it.
+TEST_F(ShopScenario, ThePaymentSheetStaysWithinReachWhenTheServersGo) {
+  ShareStandIn();
+  GivenOnlinePlayer();
+  Start();
+  EnterOnline();
+  Tap("OnlineShopBtn");
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  StopSharedStandIn();
+  Tap("PurchaseBtn#1");
+  for (int second = 0; second < 10; ++second) {
+    Wait(1);
+    ASSERT_TRUE(CanTap("PayCancel")) << "after " << second << " s";
+  }
+  Tap("PayCancel");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_PaymentCancelled));
+}
+
 TEST_F(ShopScenario, AGemOrderWhoseCreditDidNotLandIsBookedOnceAfterAll) {
   GivenOnlinePlayer();
   Start();
