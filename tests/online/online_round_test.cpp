@@ -262,23 +262,33 @@ TEST_F(OnlineRoundTest, TheClockCountsTimeAwayAsTheServersDeadlineDoes) {
   PlayRound(SecondRound());
   const double before = SecondsLeft();
   ASSERT_GT(before, 20);
+  // Eight seconds of real time, each way.
   const struct {
     const char* name;
     std::function<void()> away;
   } ways[] = {
-      {"minimised", [&] { Stage::Get().Window().setWindowState(Qt::WindowMinimized); }},
-      {"paused", [&] { driver->SetPaused(true); }},
+      {"minimised",
+       [&] {
+         Stage::Get().Window().setWindowState(Qt::WindowMinimized);
+         ASSERT_TRUE(Runtime::Get().Clock().IsPaused());
+         Wait(8);
+         Stage::Get().Window().setWindowState(Qt::WindowNoState);
+       }},
+      {"paused",
+       [&] {
+         driver->SetPaused(true);
+         Wait(8);
+         driver->SetPaused(false);
+       }},
+      // A frame that took that long, and no pause to tell of it.
+      {"stalled", [&] { Runtime::Get().Clock().Skip(8); }},
   };
   double left = before;
   for (const auto& [name, away] : ways) {
     SCOPED_TRACE(name);
     away();
-    ASSERT_TRUE(Runtime::Get().Clock().IsPaused());
-    Wait(8);
-    Stage::Get().Window().setWindowState(Qt::WindowNoState);
-    driver->SetPaused(false);
-    Wait(0.1);
-    EXPECT_NEAR(SecondsLeft(), left - 8, 1.1);
+    Wait(1.1);
+    EXPECT_NEAR(SecondsLeft(), left - 9.1, 1.1);
     left = SecondsLeft();
   }
   // Away past the deadline: the round is over when the player comes back.
