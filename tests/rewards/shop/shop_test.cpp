@@ -150,6 +150,7 @@ TEST_F(ShopScenario, AFailedOrCancelledPaymentChangesNothing) {
     WaitForMenu("MessageMenu");
     EXPECT_FALSE(Paused());
     EXPECT_EQ(DialogText(), Text(told));
+    if (told == Texts::PH_PaymentFailed) Shot("payment_failed");
     Tap("OnOkClick");
     WaitForMenu("ShopMenu");
     EXPECT_FALSE(CanTap("PayOk"));
@@ -395,6 +396,7 @@ TEST_F(ShopScenario, ALedgerThatCannotKeepTheOrderTakesNoPayment) {
     if (!refused_at_once) Tap("PayOk");
     WaitForMenu("MessageMenu");
     EXPECT_EQ(DialogText(), Text(Texts::PH_StoreCannotKeepOrders));
+    Shot("store_cannot_keep_orders");
     EXPECT_FALSE(CanTap("PayOk"));
     Tap("OnOkClick");
     WaitForMenu("ShopMenu");
@@ -444,6 +446,7 @@ TEST_F(ShopScenario, ADamagedLedgerIsSetAsideWholeAndTheShopSellsOn) {
     Start();
     WaitForMenu("MessageMenu");
     EXPECT_EQ(DialogText(), Text(Texts::PH_StoreRecordSetAside));
+    Shot("store_record_set_aside");
     const QStringList aside =
         QDir(options.runtime.data_dir).entryList({"billing.db.damaged-*"}, QDir::Files, QDir::Name);
     ASSERT_FALSE(aside.isEmpty());
