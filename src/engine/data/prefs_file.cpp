@@ -142,9 +142,6 @@ std::optional<QString> PrefsFile::Open(const QString& path, Access access) {
   if (access == Access::kReadOnly) uri += ReadOnlyQuery(path);
   constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
   if (sqlite3_open_v2(uri.constData(), &handle_, kFlags, nullptr) != SQLITE_OK) return LastError();
-  if (!path.isEmpty()) {
-    for (const char* suffix : kOwnFiles) MakePrivate(path + suffix);
-  }
   sqlite3_busy_timeout(handle_, kBusyTimeoutMs);
   if (access == Access::kExclusive) Run("PRAGMA locking_mode=EXCLUSIVE");
   {
@@ -161,6 +158,9 @@ std::optional<QString> PrefsFile::Open(const QString& path, Access access) {
     return code == SQLITE_OK || code == SQLITE_DONE ? "the file is not the game's" : LastError();
   }
   if (!Run("SELECT key, value FROM prefs LIMIT 1")) return LastError();
+  if (!path.isEmpty()) {
+    for (const char* suffix : kOwnFiles) MakePrivate(path + suffix);  // Only once it is the game's.
+  }
   Run(JournalPragma());  // Failing a log, writes are as safe, and slower.
   Run("PRAGMA synchronous=FULL");
   return std::nullopt;
