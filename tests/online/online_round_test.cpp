@@ -9,7 +9,6 @@
 #include "core/text/format.h"
 #include "core/time/utc_time_helper.h"
 #include "engine/core/frame_clock.h"
-#include "engine/scene/stage.h"
 #include "modes/steps/challenge_level_manager.h"
 #include "modes/steps/step_board_view.h"
 #include "online/online_test.h"
@@ -262,18 +261,11 @@ TEST_F(OnlineRoundTest, TheClockCountsTimeAwayAsTheServersDeadlineDoes) {
   PlayRound(SecondRound());
   const double before = SecondsLeft();
   ASSERT_GT(before, 20);
-  // Eight seconds of real time, each way.
+  // Eight seconds of real time, each way. Minimising, which pauses too, is played with the room.
   const struct {
     const char* name;
     std::function<void()> away;
   } ways[] = {
-      {"minimised",
-       [&] {
-         Stage::Get().Window().setWindowState(Qt::WindowMinimized);
-         ASSERT_TRUE(Runtime::Get().Clock().IsPaused());
-         Wait(8);
-         Stage::Get().Window().setWindowState(Qt::WindowNoState);
-       }},
       {"paused",
        [&] {
          driver->SetPaused(true);

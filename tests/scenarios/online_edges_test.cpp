@@ -271,9 +271,13 @@ TEST_F(OnlineEdgesScenario, AMinimisedDuelsClockRunsOnAsTheRoomsDeadlineDoes) {
   StartRound(MatchWithTheHouse());
   const double before = Round().View()->RoundTimer->SecondsLeft;
   ASSERT_GT(before, 30);
-  Stage::Get().Window().setWindowState(Qt::WindowMinimized);
+  const auto minimise = [&](bool minimised) {
+    Stage::Get().Window().setWindowState(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
+    WaitUntil([&] { return Runtime::Get().Clock().IsPaused() == minimised; }, "the window");
+  };
+  minimise(true);
   Wait(20);
-  Stage::Get().Window().setWindowState(Qt::WindowNoState);
+  minimise(false);
   Wait(3);
   EXPECT_NEAR(Round().View()->RoundTimer->SecondsLeft, before - 23, 1.1);
 }
