@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include <QStandardPaths>
+#include <QDir>
 #include <iostream>
 
 #include "app/settings_file.h"
@@ -16,12 +16,27 @@ void LogUnlessNoise(QtMsgType type, const QMessageLogContext& context, const QSt
   std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
 }
 
+// Where the desktop keeps a program's data: $XDG_DATA_HOME, else $HOME/.local/share. A relative
+// path in either does not count. With neither, the game asks to be told rather than write its save
+// at the root of the file system.
+QString DefaultDataDir() {
+  const auto absolute = [](const char* variable) {
+    const QString path = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(path) ? path : QString();
+  };
+  if (const QString data_home = absolute("XDG_DATA_HOME"); !data_home.isEmpty()) {
+    return data_home + "/korvel";
+  }
+  if (const QString home = absolute("HOME"); !home.isEmpty()) return home + "/.local/share/korvel";
+  throw FatalError(
+      "neither XDG_DATA_HOME nor HOME names a folder for the saved game: "
+      "name one with --data-dir DIR");
+}
+
 }  // namespace
 
 SessionOptions ParseCommandLine(int argc, char** argv, bool takes_seed) {
   SessionOptions options = DefaultSessionOptions();
-  options.runtime.data_dir =
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/korvel";
   for (int i = 1; i < argc; i += 2) {
     const QString option = QString::fromLocal8Bit(argv[i]);
     const auto value = [&] {
@@ -41,6 +56,7 @@ SessionOptions ParseCommandLine(int argc, char** argv, bool takes_seed) {
                        (takes_seed ? ", --seed N)" : ")"));
     }
   }
+  if (options.runtime.data_dir.isEmpty()) options.runtime.data_dir = DefaultDataDir();
   return options;
 }
 

@@ -40,9 +40,9 @@ void UseDesktopServices(Platform& platform, const SessionOptions& options) {
                                               .value_or(DesktopAdNetwork::Answer::kFilled),
                                 .sheet_template = "AdSheet"});
   const QString& data_dir = Runtime::Get().DataDir();
+  const bool has_folder = !data_dir.isEmpty() && Runtime::Get().HoldsDataDir();
   platform.billing = std::make_unique<DesktopBilling>(
-      "PaymentSheet", data_dir.isEmpty() ? QString() : data_dir + "/billing.db",
-      settings.StoreSigningKey);
+      "PaymentSheet", has_folder ? data_dir + "/billing.db" : QString(), settings.StoreSigningKey);
 }
 
 }  // namespace
@@ -92,7 +92,11 @@ Session::Session(const SessionOptions& options) : runtime_(options.runtime) {
   for (const QString& uri : QString(KORVEL_UI_MODULES).split(',')) stage.AddTemplateModule(uri);
   stage.SetBackdrop("Backdrop");
   const std::optional<QString>& problem = runtime_.StoreProblem();
-  if (problem) qWarning().noquote() << "Asking what to do, since the game" << *problem;
+  if (problem && runtime_.StoreTroubleKind() == StoreTrouble::kInUse) {
+    qWarning().noquote() << "Leaving, since" << *problem;
+  } else if (problem) {
+    qWarning().noquote() << "Asking what to do, since the game" << *problem;
+  }
   stage.LoadScene(problem ? "DamagedSaveScene" : "Scene");
 }
 
@@ -108,6 +112,8 @@ void Session::FillEmptyOrigins(Settings& settings) {
 }
 
 QString Session::StartStandIn(const Settings& settings) {
+  // Its file is in the folder, which another game may be using.
+  if (!runtime_.HoldsDataDir()) return kUnreachableOrigin;
   try {
     stand_in_ = std::make_unique<standin::StandIn>(StandInOptionsFor(settings, runtime_.DataDir()));
     return QString::fromStdString(stand_in_->Origin());

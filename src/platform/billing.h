@@ -11,7 +11,16 @@ class Billing {
  public:
   enum class Kind { Consumable, Subscription };
 
-  enum class Outcome { Purchased, Failed, Cancelled };
+  enum class Outcome {
+    Purchased,
+    Failed,
+    Cancelled,
+    // The store cannot keep its record of orders now, so it takes no payment.
+    Unavailable,
+    // The store found its record of orders damaged and set it aside whole, with whatever orders it
+    // held, and keeps a new one. No sku comes with it.
+    RecordSetAside,
+  };
 
   // What the store's sheet names. A phone's store shows its own listing of the sku instead.
   struct Item {
@@ -32,8 +41,8 @@ class Billing {
 
   virtual ~Billing() = default;
 
-  // Answers once, later, on the main thread. While the store's sheet is up the game is paused as
-  // when the player leaves it.
+  // Answers once, later, on the main thread, and reports a payment only once its order is kept.
+  // While the store's sheet is up the game is paused as when the player leaves it.
   virtual void Purchase(const Item& item, Kind kind, Done done) = 0;
 
   // The game has credited the order: the store delivers it no more.
@@ -41,7 +50,7 @@ class Billing {
 
   // Delivers again, later and each through `deliver`, the orders that were paid and never
   // consumed, as when the game stopped between the payment and its credit. The same order may
-  // thus arrive more than once.
+  // thus arrive more than once. A record that it set aside on the way is reported through it too.
   virtual void DeliverUnconsumed(Done deliver) = 0;
 };
 

@@ -23,15 +23,28 @@ class ProgramsTest : public testing::Test {
     QString errors;
   };
 
-  Outcome Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    // Without a display, as a command line without a desktop has it.
+  // Without a display, as a command line without a desktop has it.
+  static QProcessEnvironment WithoutDisplay() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(variable);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+  }
+
+  void StartIn(QProcess& process, const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment = WithoutDisplay()) {
     process.setProcessEnvironment(environment);
     process.start(QDir(QCoreApplication::applicationDirPath()).filePath(program),
                   QStringList{"--data-dir", folder.filePath("data")} + arguments);
+  }
+
+  Outcome Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    StartIn(process, program, arguments);
+    return Finish(process, input);
+  }
+
+  Outcome Finish(QProcess& process, const QByteArray& input = {}) {
     process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120'000));
@@ -99,6 +112,45 @@ TEST_F(ProgramsTest, ADamagedStoreIsNamedWhenThereIsNoWindowToAskIn) {
   ExpectRefusal(Run("korvel", {}), "prefs.db");
   EXPECT_TRUE(ReadFile(folder.filePath("data/prefs.db")) == damaged);
   EXPECT_EQ(QDir(folder.filePath("data")).entryList(QDir::Files), QStringList{"prefs.db"});
+}
+
+TEST_F(ProgramsTest, ASecondGameOnTheFolderLeavesItAsItIs) {
+  QProcess first;
+  StartIn(first, "korvel-play", {"--seed", "1"});
+  first.write("wait 1\n");
+  ASSERT_TRUE(first.waitForReadyRead(60'000)) << "the first game did not start";
+  const FileContents before = ReadFiles(folder.filePath("data"));
+
+  const Outcome second = Run("korvel", {});
+  ExpectRefusal(second, qPrintable(folder.filePath("data")));
+  EXPECT_THAT(second.errors.toStdString(), HasSubstr("another game"));
+  EXPECT_TRUE(ReadFiles(folder.filePath("data")) == before);
+  EXPECT_EQ(Finish(first).exit_code, 0);
+}
+
+TEST_F(ProgramsTest, WithoutAFolderNamedTheSaveFollowsTheDesktopsRules) {
+  const auto run_with = [&](const std::map<const char*, QString>& variables) {
+    QProcessEnvironment environment = WithoutDisplay();
+    for (const char* variable : {"HOME", "XDG_DATA_HOME"}) environment.remove(variable);
+    for (const auto& [variable, value] : variables) environment.insert(variable, value);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder.path());
+    process.start(QDir(QCoreApplication::applicationDirPath()).filePath("korvel-play"),
+                  {"--seed", "1"});
+    return Finish(process, "wait 0\n");
+  };
+  const Outcome homeless = run_with({});
+  ExpectRefusal(homeless, "--data-dir");
+  EXPECT_THAT(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              testing::IsEmpty());
+
+  EXPECT_EQ(run_with({{"HOME", folder.filePath("home")}}).exit_code, 0);
+  EXPECT_TRUE(QFile::exists(folder.filePath("home/.local/share/korvel/prefs.db")));
+  EXPECT_EQ(run_with({{"HOME", folder.filePath("home")}, {"XDG_DATA_HOME", folder.filePath("xdg")}})
+                .exit_code,
+            0);
+  EXPECT_TRUE(QFile::exists(folder.filePath("xdg/korvel/prefs.db")));
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEachLineWithOneLineOfJson) {

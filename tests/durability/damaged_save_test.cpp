@@ -1,9 +1,11 @@
 // A saved game that does not open: the player is asked in the game's window, and the file is kept
 // whatever the answer.
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "engine/core/runtime.h"
+#include "engine/data/folder_lock.h"
 #include "support/files.h"
 #include "support/game_test.h"
 #include "support/someone_else.h"
@@ -31,6 +33,17 @@ const Damage kDamages[] = {
     {"overwritten",
      [](const QString& path) { WriteFile(path, QByteArray(8192, '\x5a').prepend("KRVL")); }},
     {"unreadable", [](const QString& path) { chmod(qPrintable(path), 0); }},
+    {"of no bytes", [](const QString& path) { WriteFile(path, {}); }},
+    // Whatever it holds is not the game's to change.
+    {"another program's",
+     [](const QString& path) {
+       for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + suffix);
+       sqlite3* other = nullptr;
+       sqlite3_open(qPrintable(path), &other);
+       sqlite3_exec(other, "CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES('mine')",
+                    nullptr, nullptr, nullptr);
+       sqlite3_close(other);
+     }},
 };
 
 class DamagedSaveScenario : public GameTest {
@@ -140,6 +153,46 @@ TEST_F(DamagedSaveScenario, AFolderThatRefusesANewGameToo) {
   }
   chmod(qPrintable(Folder()), 0700);
   EXPECT_TRUE(Saved() == before);
+}
+
+// Neither a folder that takes no file nor one that another game holds is a damaged save: the
+// player is told which it is, offered only to leave, and nothing in the folder changes.
+TEST_F(DamagedSaveScenario, AFolderThatTakesNoFileOrIsInUseOffersOnlyToLeave) {
+  const auto refuse = [&] {
+    chmod(qPrintable(Folder()), 0500);
+    return std::shared_ptr<void>(nullptr, [&](void*) { chmod(qPrintable(Folder()), 0700); });
+  };
+  const auto hold = [&] { return std::make_shared<FolderLock>(Folder()); };
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<void>()> trouble;
+    Texts told;
+  } cases[] = {{"read-only", refuse, Texts::SaveRefused}, {"in use", hold, Texts::SaveInUse}};
+  AllowWarning("Asking what to do, since the game cannot");
+  AllowWarning("Leaving, since another game is using the data folder");
+  AllowWarning("Playing without servers");
+  for (const auto& [name, trouble, told] : cases) {
+    SCOPED_TRACE(name);
+    QDir(Folder()).removeRecursively();
+    QDir().mkpath(Folder());
+    if (told == Texts::SaveInUse)
+      GivenProfile([](Profile& profile) { profile.Wallet.Coin = kCoins; });
+    SomeoneElse::Take(QFileInfo(Folder()).path());
+    const FileContents before = ReadFiles(Folder());
+    {
+      const auto as_player = SomeoneElse::Become();
+      const std::shared_ptr<void> held = trouble();
+      Start();
+      WaitForMenu(kMenu);
+      Shot(told == Texts::SaveInUse ? "save_in_use" : "save_refused");
+      EXPECT_THAT(Now().texts, Contains(DrawnText(Text(told))));
+      EXPECT_THAT(Now().buttons, testing::ElementsAre("ExitBtn"));
+      Tap("ExitBtn");
+      EXPECT_TRUE(Runtime::Get().HasQuit());
+      Stop();
+    }
+    EXPECT_TRUE(ReadFiles(Folder()) == before);
+  }
 }
 
 }  // namespace

@@ -677,7 +677,7 @@ TEST_F(DailyWheelKillTest, EveryRestartOpensAStateThatPlayCouldHaveReached) {
   ExpectEveryRestartToOpenAStatePlayCouldHaveReached();
 }
 
-TEST_F(DailyWheelKillTest, AKillWhileTheWheelSpinsPaysNothingAndTheNextStartSpinsItAgain) {
+TEST_F(DailyWheelKillTest, AKillWhileTheWheelSpinsKeepsItsResultForTheNextStartToPay) {
   {
     WatchedGame game(
         Folder(), [] { return true; }, arguments_);
@@ -691,12 +691,23 @@ TEST_F(DailyWheelKillTest, AKillWhileTheWheelSpinsPaysNothingAndTheNextStartSpin
     EXPECT_EQ(screen.menu, "DailyRewardMenu");
     EXPECT_THAT(screen.buttons, testing::Not(testing::Contains("OnSpinClick"))) << "Not spinning";
   }  // Killed.
-  EXPECT_EQ(Saved().coins, kWheelCoins);
-  EXPECT_EQ(Saved().daily_wheel_day, 0);
+  const SavedGame killed = Saved();
+  EXPECT_EQ(killed.coins, kWheelCoins);
+  EXPECT_EQ(killed.daily_wheel_day, 0);
+  ASSERT_THAT(wheel_tuning::kRewards, testing::Contains(killed.kept_wheel_coins));
 
-  RunErrand([] { return true; }, [&](const SavedGame& saved) { ExpectBalanced(saved); });
+  // The next start pays what the flick drew, and offers no wheel to draw again.
+  WatchedGame game(
+      Folder(), [] { return true; }, arguments_);
+  for (int moves = 0; moves < 20; ++moves) {
+    const DriverReport screen = game.Run("wait 0.5");
+    EXPECT_NE(screen.menu, "DailyRewardMenu");
+    if (screen.menu == "MainMenu" && moves >= 10) break;
+    if (std::ranges::count(screen.buttons, "OnOkClick") > 0) game.Run("tap OnOkClick");
+  }
+  EXPECT_EQ(Saved().coins, kWheelCoins + killed.kept_wheel_coins);
   EXPECT_NE(Saved().daily_wheel_day, 0);
-  EXPECT_GT(Saved().coins, kWheelCoins);
+  EXPECT_EQ(Saved().kept_wheel_coins, 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ std::vector<QStringList> Rows(sqlite3* database, const char* query) {
 SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
   const QTemporaryDir copy;
   for (const QString name : {"prefs.db", "prefs.db-wal", "billing.db", "billing.db-wal",
-                             "standin.db", "standin.db-wal"}) {
+                             "billing.db-journal", "standin.db", "standin.db-wal"}) {
     QFile::copy(data_dir + '/' + name, copy.filePath(name));
   }
   const KeyValueStore store(copy.filePath("prefs.db"));
@@ -99,29 +99,31 @@ SavedGame SavedGame::In(const QString& data_dir, const QString& dc_month_key) {
     }
     sqlite3_close(server);
   }
-  return {.has_account = FromJson<UserInfoResponseModel>(text("nop")).value().IsRegister(),
-          .coins = encoded("co"),
-          .game = {.SeasonId = encoded("si"),
-                   .LevelId = encoded("li"),
-                   .LastSeenSeasonId = number("lss"),
-                   .MainWordLog = FromJson<MainWordLogClass>(text("mw")).value(),
-                   .SeasonLog = {FromJson<SeasonLogClass>(text("sl2")).value(),
-                                 FromJson<SeasonLogClass>(text("sl3")).value()},
-                   .HintLog = FromJson<HintLogClass>(text("hl")).value(),
-                   .ExtraWordLevel = number("ewl"),
-                   .FoundExtraWordCount = number("fewc"),
-                   .Point = encoded("po"),
-                   .Level = encoded("lv")},
-          .dc_day = FromJson<DCCurDayLogClass>(decoded("dccd")).value(),
-          .dc_month = FromJson<DCLogMonthModel>(decoded(dc_month_key)).value(),
-          .level_videos = gift.WatchLevelVideoCount,
-          .credited_orders = purchases.CreditedOrders,
-          .unconsumed_orders = {unconsumed.begin(), unconsumed.end()},
-          .daily_wheel_day = gift.LastDailyRewardTimestamp,
-          .crossword = FromJson<CrossyProfileClass>(Deciphered(store.GetText("crp"))).value(),
-          .unbooked_gems = purchases.UnbookedGems,
-          .server_gems = server_gems,
-          .booked_gems = booked_gems};
+  return {
+      .has_account = FromJson<UserInfoResponseModel>(text("nop")).value().IsRegister(),
+      .coins = encoded("co"),
+      .game = {.SeasonId = encoded("si"),
+               .LevelId = encoded("li"),
+               .LastSeenSeasonId = number("lss"),
+               .MainWordLog = FromJson<MainWordLogClass>(text("mw")).value(),
+               .SeasonLog = {FromJson<SeasonLogClass>(text("sl2")).value(),
+                             FromJson<SeasonLogClass>(text("sl3")).value()},
+               .HintLog = FromJson<HintLogClass>(text("hl")).value(),
+               .ExtraWordLevel = number("ewl"),
+               .FoundExtraWordCount = number("fewc"),
+               .Point = encoded("po"),
+               .Level = encoded("lv")},
+      .dc_day = FromJson<DCCurDayLogClass>(decoded("dccd")).value(),
+      .dc_month = FromJson<DCLogMonthModel>(decoded(dc_month_key)).value(),
+      .level_videos = gift.WatchLevelVideoCount,
+      .credited_orders = purchases.CreditedOrders,
+      .unconsumed_orders = {unconsumed.begin(), unconsumed.end()},
+      .daily_wheel_day = gift.LastDailyRewardTimestamp,
+      .kept_wheel_coins = QJsonDocument::fromJson(text("kws").toUtf8()).object()["coins"].toInt(),
+      .crossword = FromJson<CrossyProfileClass>(Deciphered(store.GetText("crp"))).value(),
+      .unbooked_gems = purchases.UnbookedGems,
+      .server_gems = server_gems,
+      .booked_gems = booked_gems};
 }
 
 }  // namespace korvel

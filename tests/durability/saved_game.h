@@ -24,6 +24,7 @@ struct SavedGame {
   // Paid, as the store's own ledger beside the save has it, and not yet taken by the game.
   std::vector<QString> unconsumed_orders;
   double daily_wheel_day = 0;  // The end of the Tehran day whose wheel was last paid.
+  int kept_wheel_coins = 0;    // Drawn by a flick of the wheel, and not paid yet.
   CrossyProfileClass crossword;
   // Gem orders credited here that the game server has not confirmed.
   std::vector<UnbookedGemOrderClass> unbooked_gems;
@@ -32,8 +33,8 @@ struct SavedGame {
   int server_gems = 0;
   std::vector<UnbookedGemOrderClass> booked_gems;
   KORVEL_RECORD(SavedGame, has_account, coins, game, dc_day, dc_month, level_videos,
-                credited_orders, unconsumed_orders, daily_wheel_day, crossword, unbooked_gems,
-                server_gems, booked_gems)
+                credited_orders, unconsumed_orders, daily_wheel_day, kept_wheel_coins, crossword,
+                unbooked_gems, server_gems, booked_gems)
 };
 
 }  // namespace korvel

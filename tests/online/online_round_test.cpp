@@ -9,6 +9,7 @@
 #include "core/text/fa.h"
 #include "core/text/format.h"
 #include "core/time/utc_time_helper.h"
+#include "engine/core/frame_clock.h"
 #include "modes/steps/challenge_level_manager.h"
 #include "modes/steps/step_board_view.h"
 #include "online/online_test.h"
@@ -255,6 +256,41 @@ TEST_F(OnlineRoundTest, TheClockPulsesInItsLastSecondsAndEndsARoundWithoutWords)
   EXPECT_EQ(Panel().TotalScore->property("color").value<QColor>(), QColor(255, 0, 0));
   Wait(1);
   Shot("online_round_timeout");
+}
+
+// The server ends the round at its deadline whatever the phone does, so time away counts too.
+TEST_F(OnlineRoundTest, TheClockCountsTimeAwayAsTheServersDeadlineDoes) {
+  PlayRound(SecondRound());
+  const double before = SecondsLeft();
+  ASSERT_GT(before, 20);
+  // Eight seconds of real time, each way. Minimising, which pauses too, is played with the room.
+  const struct {
+    const char* name;
+    std::function<void()> away;
+  } ways[] = {
+      {"paused",
+       [&] {
+         driver->SetPaused(true);
+         Wait(8);
+         driver->SetPaused(false);
+       }},
+      // A frame that took that long, and no pause to tell of it.
+      {"stalled", [&] { Runtime::Get().Clock().Skip(8); }},
+  };
+  double left = before;
+  for (const auto& [name, away] : ways) {
+    SCOPED_TRACE(name);
+    away();
+    Wait(1.1);
+    EXPECT_NEAR(SecondsLeft(), left - 9.1, 1.1);
+    left = SecondsLeft();
+  }
+  // Away past the deadline: the round is over when the player comes back.
+  driver->SetPaused(true);
+  Wait(left + 2);
+  driver->SetPaused(false);
+  WaitForMenu("VictoryPanelOnline");
+  EXPECT_TRUE(Result().Data.time_out || Result().Data.state == "inLvl_0");
 }
 
 TEST_F(OnlineRoundTest, HintsCostGemsUpToTheRoundsLimit) {

@@ -1,4 +1,7 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QQuickWindow>
 
 #include "account/api/profile_api.h"
 #include "account/backup/backup_document.h"
@@ -6,6 +9,7 @@
 #include "core/game/game_manager.h"
 #include "core/profile/profile_helper.h"
 #include "core/profile/storage_manager.h"
+#include "engine/scene/stage.h"
 #include "hub/startup/linker.h"
 #include "support/server_test.h"
 
@@ -135,6 +139,19 @@ TEST_F(BackupScenario, BackupsAreForRegisteredPlayersAndFiveMinutesApart) {
   Tap("ExitGameBtn");
   WaitForRequests();
   EXPECT_EQ(Count(kSave), 2);
+}
+
+// Closing the window by its frame is leaving the game: the backup goes up before the run ends.
+TEST_F(BackupScenario, ClosingTheWindowSendsTheBackupAsLeavingDoes) {
+  GivenFrontier(2, 1);
+  Start();
+  WinLevel(2, 1);
+  WaitForRequests();
+  const int before = Count(kSave);
+  QCloseEvent close;
+  QCoreApplication::sendEvent(&Stage::Get().Window(), &close);
+  WaitUntil([] { return Runtime::Get().HasQuit(); }, "the run to end");
+  EXPECT_EQ(Count(kSave), before + 1);
 }
 
 TEST_F(BackupScenario, ARestoreReplacesAllButThePushTokenAndDropsLateReplies) {

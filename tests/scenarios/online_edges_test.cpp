@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <QCryptographicHash>
+#include <QQuickWindow>
 #include <chrono>
 
 #include "core/chrome/loading_panel.h"
@@ -13,6 +14,7 @@
 #include "core/time/countdown_text.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
+#include "engine/scene/stage.h"
 #include "online/lobby/match_result_menu.h"
 #include "online/lobby/match_slot.h"
 #include "online/lobby/match_slots_panel.h"
@@ -259,6 +261,23 @@ TEST_F(OnlineEdgesScenario, ARoundThatTimesOutWithNoWordsSendsItsEmptyRecordAndT
   WaitUntil([&] { return CanTap("PlayBtn"); }, "the play button");
   StartRound(room);
   EXPECT_EQ(Online().GetMatchInfo(room)->current_round_id, 1);
+}
+
+// The room ends a round at its deadline, so the time that the game spends minimised counts too.
+TEST_F(OnlineEdgesScenario, AMinimisedDuelsClockRunsOnAsTheRoomsDeadlineDoes) {
+  EnterOnline();
+  StartRound(MatchWithTheHouse());
+  const double before = Round().View()->RoundTimer->SecondsLeft;
+  ASSERT_GT(before, 30);
+  const auto minimise = [&](bool minimised) {
+    Stage::Get().Window().setWindowState(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
+    WaitUntil([&] { return Runtime::Get().Clock().IsPaused() == minimised; }, "the window");
+  };
+  minimise(true);
+  Wait(20);
+  minimise(false);
+  Wait(3);
+  EXPECT_NEAR(Round().View()->RoundTimer->SecondsLeft, before - 23, 1.1);
 }
 
 TEST_F(OnlineEdgesScenario, GivingUpAfterTheFirstRoundLosesTheMatchWhichTheHomeListsAsFinished) {

@@ -207,8 +207,11 @@ TEST_F(StandInTest, AFailedStartSaysWhy) {
     EXPECT_THAT([&] { StandIn{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
   };
   const int taken = QUrl(QString::fromStdString(standin_->Origin())).port();
-  expect_failure({.data_dir = options_.data_dir, .port = taken}, std::to_string(taken));
-  expect_failure({.data_dir = options_.data_dir, .tls_cert_file = "absent.pem"}, "absent.pem");
+  const auto elsewhere = options_.data_dir / "elsewhere";
+  expect_failure({.data_dir = elsewhere, .port = taken}, std::to_string(taken));
+  expect_failure({.data_dir = elsewhere, .tls_cert_file = "absent.pem"}, "absent.pem");
+  // Two stand-ins on one file would each overwrite what the other's players did.
+  expect_failure({.data_dir = options_.data_dir}, "another stand-in is using");
 
   standin_.reset();
   std::ofstream(options_.data_dir / "standin.db") << std::string(1000, 'x');

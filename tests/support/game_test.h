@@ -35,6 +35,8 @@ class GameTest : public testing::Test {
 
   // Before the first start: every device talks to this one stand-in, which outlives their runs.
   standin::StandIn& ShareStandIn();
+  // The servers gone, while the game runs on.
+  void StopSharedStandIn() { shared_stand_in_.reset(); }
   // The shared one, or else the running game's own.
   standin::StandIn& StandIn();
   // For a stand-in of the test's own, with its state in a folder of that name.

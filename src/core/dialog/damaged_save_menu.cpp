@@ -10,7 +10,19 @@
 namespace korvel {
 
 void DamagedSaveMenu::OnStart() {
-  Message->SetText(LanguageManager::GetText(Texts::SaveDamaged));
+  switch (Runtime::Get().StoreTroubleKind()) {
+    case StoreTrouble::kDamaged:
+      Message->SetText(LanguageManager::GetText(Texts::SaveDamaged));
+      break;
+    case StoreTrouble::kRefused:
+      Message->SetText(LanguageManager::GetText(Texts::SaveRefused));
+      NewGameButton->setVisible(false);  // A new game would be refused as well.
+      break;
+    case StoreTrouble::kInUse:
+      Message->SetText(LanguageManager::GetText(Texts::SaveInUse));
+      NewGameButton->setVisible(false);
+      break;
+  }
   ShowMenu();
 }
 

@@ -6,7 +6,8 @@
 namespace korvel {
 
 // Shown instead of the game when the saved game cannot be opened. A new game sets the old file
-// aside, for it may still be mended, and loads the game's scene; leaving ends the run. The scene
+// aside, for it may still be mended, and loads the game's scene; leaving ends the run. A folder
+// that takes no file, or that another game holds, offers only to leave. The scene
 // that the player is asked in holds this menu, and it opens itself.
 class DamagedSaveMenu : public PopUpMenu<DamagedSaveMenu> {
   Q_OBJECT

@@ -48,6 +48,7 @@ class StorageManager {
   static constexpr char PushToken[] = "ptk";
   static constexpr char SubmitIdentityPromtSeasonId[] = "sip";
   static constexpr char PurchaseLog[] = "pul";
+  static constexpr char KeptWheelSpin[] = "kws";
 
   // The writes made while one lives land together or not at all. Never hold one across a wait.
   class [[nodiscard]] Transaction : KeyValueStore::Transaction {

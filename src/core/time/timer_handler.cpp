@@ -14,8 +14,7 @@ void TimerHandler::StartTimer(double seconds, Action callback, bool check_on_pau
   SecondsLeft = seconds;
   CheckOnPause = check_on_pause;
   Running = true;
-  // A reply may start a countdown in the background: only the rest of that pause is its own.
-  if (pause_time_) pause_time_ = Runtime::Get().Clock().RealTime();
+  MarkTimes();  // A reply may start a countdown in the background: only the rest is its own.
   Start(CountDown());
 }
 
@@ -32,10 +31,25 @@ void TimerHandler::UpdateLabel() {
   OnUpdateTime.Raise();
 }
 
+// At once on coming back, so that the label is right from the first frame. The countdown catches up
+// itself too, should it not hear of a pause.
 void TimerHandler::OnPause(bool paused) {
-  const double now = Runtime::Get().Clock().RealTime();
-  if (!paused && Running && CheckOnPause) SecondsLeft -= now - pause_time_.value_or(now);
-  pause_time_ = paused ? std::optional(now) : std::nullopt;
+  if (!paused && Running) CatchUpWithRealTime();
+}
+
+void TimerHandler::MarkTimes() {
+  const FrameClock& clock = Runtime::Get().Clock();
+  real_mark_ = clock.RealTime();
+  play_mark_ = clock.Time();
+}
+
+void TimerHandler::CatchUpWithRealTime() {
+  // Below this the two clocks differ by rounding alone, and the whole seconds stay whole.
+  constexpr double kSlack = 1e-3;
+  const FrameClock& clock = Runtime::Get().Clock();
+  const double lag = (clock.RealTime() - real_mark_) - (clock.Time() - play_mark_);
+  if (CheckOnPause && lag > kSlack) SecondsLeft -= lag;
+  MarkTimes();
 }
 
 Routine TimerHandler::CountDown() {
@@ -45,6 +59,7 @@ Routine TimerHandler::CountDown() {
     if (SecondsLeft == TimeToAction() && !RunInTimeCallback(version)) co_return;
     UpdateLabel();
     co_await Seconds(1);
+    CatchUpWithRealTime();
   }
   if (SecondsLeft < 0) {  // The time ran out in the background: the label still shows its last.
     SecondsLeft = 0;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <optional>
 
 #include "core/time/countdown.h"
 #include "core/time/timer_label_handler.h"
@@ -16,8 +15,9 @@ class TimerHandler : public Countdown {
   Q_PROPERTY(korvel::TimerLabelHandler* baseHandler MEMBER BaseHandler)
 
  public:
-  // Empties both events, so subscribe after starting. With `check_on_pause`, time in the background
-  // counts. `in_time_callback` runs when a step lands exactly on `time_to_action`.
+  // Empties both events, so subscribe after starting. With `check_on_pause`, real time counts, as a
+  // server's deadline does: time in the background, and frames that the game could not keep up
+  // with. `in_time_callback` runs when a step lands exactly on `time_to_action`.
   virtual void StartTimer(double seconds, Action callback, bool check_on_pause = true,
                           int time_to_action = 0, Action in_time_callback = {});
   // The finish callback will not come.
@@ -34,8 +34,13 @@ class TimerHandler : public Countdown {
 
  private:
   Routine CountDown();
+  // Takes away the real time that has passed since the last mark beyond the time of play, and
+  // marks now. Only the time since the start counts.
+  void CatchUpWithRealTime();
+  void MarkTimes();
 
-  std::optional<double> pause_time_;
+  double real_mark_ = 0;
+  double play_mark_ = 0;
 };
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
+#include "engine/data/folder_lock.h"
 #include "engine/data/key_value_store.h"
 #include "engine/data/prefs_file.h"
 #include "engine/data/private_file.h"
@@ -16,9 +17,17 @@ Runtime* current = nullptr;
 
 QString StorePath(const QString& data_dir) { return data_dir + "/prefs.db"; }
 
-std::unique_ptr<KeyValueStore> OpenStore(const QString& data_dir) {
-  if (!QDir().mkpath(data_dir)) throw FatalError("cannot create the data folder " + data_dir);
+// Before anything in the folder is read, so that a game turned away has touched nothing.
+std::unique_ptr<FolderLock> LockFolder(const QString& data_dir) {
+  if (!QDir().mkpath(data_dir)) {
+    throw FolderRefusesWriting("cannot create the data folder " + data_dir);
+  }
+  auto lock = std::make_unique<FolderLock>(data_dir);
   MakePrivate(data_dir);  // The account's token is kept here.
+  return lock;
+}
+
+std::unique_ptr<KeyValueStore> OpenStore(const QString& data_dir) {
   return std::make_unique<KeyValueStore>(StorePath(data_dir));
 }
 
@@ -30,10 +39,16 @@ Runtime::Runtime(RuntimeOptions options)
       clock_(std::make_unique<FrameClock>(options_.stepped)),
       random_(options_.seed ? *options_.seed : std::random_device()()) {
   try {
+    folder_lock_ = LockFolder(options_.data_dir);
     store_ = OpenStore(options_.data_dir);
   } catch (const FatalError& error) {
     if (!options_.ask_about_unusable_store) throw;
     store_problem_ = error.what();
+    if (dynamic_cast<const FolderInUse*>(&error)) {
+      store_trouble_ = StoreTrouble::kInUse;
+    } else if (dynamic_cast<const FolderRefusesWriting*>(&error)) {
+      store_trouble_ = StoreTrouble::kRefused;
+    }
     store_ = std::make_unique<KeyValueStore>(QString());
   }
   Q_ASSERT(!current);
@@ -54,6 +69,7 @@ Runtime::~Runtime() {
 Runtime& Runtime::Get() { return *current; }
 
 QString Runtime::StartNewStore() {
+  if (!folder_lock_) throw FatalError("the data folder is not this game's to use");
   const QString aside = SetAsideDamaged(StorePath(options_.data_dir), clock_->UtcNow());
   store_ = OpenStore(options_.data_dir);
   store_problem_.reset();

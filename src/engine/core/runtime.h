@@ -12,8 +12,16 @@
 
 namespace korvel {
 
+class FolderLock;
 class FrameClock;
 class KeyValueStore;
+
+// Why the saved game is not open.
+enum class StoreTrouble {
+  kDamaged,  // The file is there and cannot be read, or is not the game's.
+  kRefused,  // The folder takes no file: it is read-only, or the disk is full.
+  kInUse,    // Another game holds the folder.
+};
 
 struct RuntimeOptions {
   QString app_version;
@@ -22,8 +30,9 @@ struct RuntimeOptions {
   std::optional<std::uint32_t> seed = {};
   bool stepped = false;  // Time moves only through FrameClock::Step and FrameClock::Skip.
   AudioDevice::Output sound = AudioDevice::Output::kNone;
-  // A saved game that cannot be opened then leaves the run with an empty store in memory, and
-  // StoreProblem() telling why, for the player to choose what to do. Otherwise it ends the run.
+  // A saved game that cannot be opened, or a folder that another game holds, then leaves the run
+  // with an empty store in memory, and StoreProblem() telling why, for the player to choose what to
+  // do. Otherwise it ends the run.
   bool ask_about_unusable_store = false;
 };
 
@@ -31,7 +40,8 @@ struct RuntimeOptions {
 // restarts the game by making another, so nothing that changes may be a static: see State().
 class Runtime {
  public:
-  // Throws FatalError when the data folder or the store in it is unusable, unless asked not to.
+  // Holds the data folder for this run alone. Throws FatalError when the folder or the store in it
+  // is unusable, or another holds it, unless asked not to.
   explicit Runtime(RuntimeOptions options);
   ~Runtime();
   Q_DISABLE_COPY_MOVE(Runtime)
@@ -45,6 +55,9 @@ class Runtime {
   KeyValueStore& Store() { return *store_; }
   // Why the saved game could not be opened, while the store is an empty one in memory.
   const std::optional<QString>& StoreProblem() const { return store_problem_; }
+  StoreTrouble StoreTroubleKind() const { return store_trouble_; }
+  // Whether this run holds its data folder, and may thus use the files in it.
+  bool HoldsDataDir() const { return folder_lock_ != nullptr; }
   // Moves the saved game that could not be opened aside, under a name that tells when, and starts
   // an empty one in its place. Returns where the old one is now, if there was one. Throws
   // FatalError when either cannot be done; the store then stays in memory.
@@ -71,8 +84,10 @@ class Runtime {
   void* FindState(std::type_index type, Owned (*make)());
 
   RuntimeOptions options_;
+  std::unique_ptr<FolderLock> folder_lock_;
   std::unique_ptr<KeyValueStore> store_;
   std::optional<QString> store_problem_;
+  StoreTrouble store_trouble_ = StoreTrouble::kDamaged;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<FrameClock> clock_;
   std::vector<std::pair<std::type_index, Owned>> states_;

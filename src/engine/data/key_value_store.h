@@ -28,7 +28,8 @@ class KeyValueStore {
 
   // Throws FatalError, leaving the file as it is, when it cannot be opened or read. Without a path
   // the store lives in memory alone.
-  explicit KeyValueStore(const QString& path) : file_(path) {}
+  explicit KeyValueStore(const QString& path, PrefsFile::Journal journal = PrefsFile::Journal::kLog)
+      : file_(path, journal) {}
   ~KeyValueStore() { Save(); }
 
   bool Has(const QString& key) const;
@@ -43,6 +44,11 @@ class KeyValueStore {
 
   // Whether the last write was refused, so that the file lags behind what reads find.
   bool IsBehind() const { return behind_; }
+  // Forgets the writes that the disk refused, so that reads find the file again.
+  void DropUnsaved() {
+    unsaved_ = {};
+    behind_ = false;
+  }
 
  private:
   // Nothing when the file is up to date on that key.

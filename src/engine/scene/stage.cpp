@@ -1,10 +1,12 @@
 #include "engine/scene/stage.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
@@ -19,6 +21,9 @@ namespace korvel {
 namespace {
 
 constexpr QLatin1StringView kModuleRoot(":/qml");
+// How long a closed window's run waits for the requests that its pause sent, such as a backup.
+constexpr int kLongestFarewellMs = 10'000;
+constexpr int kFarewellPollMs = 20;
 
 }  // namespace
 
@@ -114,12 +119,33 @@ void Stage::UnloadScene() {
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::Close) Runtime::Get().Quit();
+  if (event->type() == QEvent::Close) {
+    event->ignore();
+    LeaveByClosing();
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   const auto* press = static_cast<QKeyEvent*>(event);
   if (press->key() != Qt::Key_Escape && press->key() != Qt::Key_Back) return false;
   if (!press->isAutoRepeat()) OnBackKey.Raise();
   return true;
+}
+
+// A window closed by its frame is the game left, as a phone's player leaves it: the game pauses
+// first, and sends what it sends then, and the run ends once those requests are done.
+void Stage::LeaveByClosing() {
+  if (std::exchange(leaving_, true)) return;
+  window_->hide();
+  FrameClock& clock = Runtime::Get().Clock();
+  clock.SetPaused(true);
+  auto* farewell = new QTimer(this);
+  connect(farewell, &QTimer::timeout, this,
+          [farewell, &clock, deadline = QDeadlineTimer(kLongestFarewellMs)] {
+            if (clock.IsHeldToRealTime() && !deadline.hasExpired()) return;
+            farewell->stop();
+            Runtime::Get().Quit();
+          });
+  farewell->start(kFarewellPollMs);
 }
 
 void Stage::FitCanvas() {

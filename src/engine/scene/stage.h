@@ -54,6 +54,7 @@ class Stage : public QObject {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void LeaveByClosing();
   void FitCanvas();
   void ReleaseSpareMemoryNow();
   QString TemplatePath(const QString& name) const;
@@ -68,6 +69,7 @@ class Stage : public QObject {
   QHash<QString, QQmlComponent*> templates_;
   bool reload_pending_ = false;
   bool release_pending_ = false;
+  bool leaving_ = false;
 };
 
 // A copy of a template as the last child of `parent`, with its hooks run; null, and an error in the

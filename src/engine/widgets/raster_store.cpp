@@ -49,7 +49,10 @@ bool Replace(const QString& from, const QString& to) {
 
 RasterStore& RasterStore::Get() { return Runtime::State<RasterStore>(); }
 
-RasterStore::RasterStore() : folder_(Runtime::Get().DataDir() + "/rasters") {
+// Without a folder of its own to hold, the run keeps nothing: another game may be using them.
+RasterStore::RasterStore()
+    : folder_(Runtime::Get().HoldsDataDir() ? Runtime::Get().DataDir() + "/rasters" : QString()) {
+  if (folder_.isEmpty()) return;
   DropUnfinished();
   DropOldestBeyondBudget();
 }
@@ -59,6 +62,7 @@ QString RasterStore::PathOf(const QString& key) const {
 }
 
 QImage RasterStore::Find(const QString& key) const {
+  if (folder_.isEmpty()) return {};
   QFile file(PathOf(key));
   if (!file.open(QFile::ReadOnly)) return {};
   Header header;
@@ -74,7 +78,7 @@ QImage RasterStore::Find(const QString& key) const {
 }
 
 void RasterStore::Keep(const QString& key, const QImage& image) const {
-  if (image.format() != kFormat || !QDir().mkpath(folder_)) return;
+  if (folder_.isEmpty() || image.format() != kFormat || !QDir().mkpath(folder_)) return;
   const Header header{.width = image.width(), .height = image.height()};
   if (!HasRoomFor(static_cast<qint64>(sizeof header) + image.sizeInBytes())) return;
   MakePrivate(folder_);

@@ -20,6 +20,9 @@ namespace korvel {
 namespace {
 
 constexpr char kUnconsumedKey[] = "unconsumed";
+// The sheet stands for another app in front of the game: whatever the game raises meanwhile, such
+// as its loading panel or a dialog, stays behind it and out of the finger's way.
+constexpr double kInFrontOfTheGame = 1e6;
 
 QString NewOrderId() { return "desk-" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
@@ -51,13 +54,28 @@ QString DesktopBilling::Signature(const QString& order_id, const QString& sku) c
 }
 
 KeyValueStore* DesktopBilling::Ledger() {
-  if (ledger_) return ledger_.get();
+  if (ledger_ || ledger_file_.isEmpty()) return ledger_.get();
   try {
-    ledger_ = std::make_unique<KeyValueStore>(ledger_file_);
+    if (const std::optional<QString> damage = FindDamage(ledger_file_)) {
+      set_aside_ = SetAsideDamaged(ledger_file_, Runtime::Get().Clock().UtcNow());
+      qWarning().noquote() << "The store's ledger" << ledger_file_
+                           << "is damaged (" + *damage + "); it is kept as" << set_aside_;
+    }
+    ledger_ = std::make_unique<KeyValueStore>(ledger_file_, PrefsFile::Journal::kRollback);
   } catch (const FatalError& error) {
     qWarning().noquote() << "The store cannot keep its orders:" << error.what();
   }
   return ledger_.get();
+}
+
+bool DesktopBilling::CanKeepOrders() {
+  KeyValueStore* ledger = Ledger();
+  if (!ledger) return false;
+  // Written again as it is: a ledger that takes no write would lose the next order.
+  ledger->Set(kUnconsumedKey, ledger->GetText(kUnconsumedKey).value_or("{}"));
+  if (!ledger->IsBehind()) return true;
+  ledger->DropUnsaved();
+  return false;
 }
 
 QJsonObject DesktopBilling::Unconsumed() {
@@ -70,11 +88,14 @@ DesktopBilling::~DesktopBilling() { RemoveView(); }
 
 void DesktopBilling::Purchase(const Item& item, Kind, Done done) {
   // One sheet at a time, and none without a ledger to keep the order in.
-  const char* refusal = pending_ ? "another payment is open" : !Ledger() ? "no ledger" : nullptr;
-  if (refusal) {
-    Later([sku = item.sku, done, refusal] {
-      done({.outcome = Outcome::Failed, .sku = sku, .message = refusal});
-    });
+  if (pending_ || !CanKeepOrders()) {
+    const Result refusal = pending_ ? Result{.outcome = Outcome::Failed,
+                                             .sku = item.sku,
+                                             .message = "another payment is open"}
+                                    : Result{.outcome = Outcome::Unavailable,
+                                             .sku = item.sku,
+                                             .message = "the ledger cannot keep the order"};
+    Later([done, refusal] { done(refusal); });
     return;
   }
   pending_ = Pending{item, std::move(done)};
@@ -84,6 +105,7 @@ void DesktopBilling::Purchase(const Item& item, Kind, Done done) {
                        {"sku", item.sku},
                        {"title", item.title},
                        {"price", item.price}});
+  if (view_) view_->setZ(kInFrontOfTheGame);
   stage.Window().installEventFilter(this);
   PauseGame(true);
 }
@@ -91,7 +113,10 @@ void DesktopBilling::Purchase(const Item& item, Kind, Done done) {
 void DesktopBilling::PayOk() {
   if (!pending_) return;
   const QString order_id = NewOrderId();
-  SetUnconsumed(order_id, pending_->item.sku);  // Paid: from here on the store owes the item.
+  // Paid only once the ledger holds it: from then on the store owes the item.
+  if (!SetUnconsumed(order_id, pending_->item.sku)) {
+    return Answer(Outcome::Unavailable, {}, "the ledger refused the order");
+  }
   Answer(Outcome::Purchased, order_id);
 }
 
@@ -116,7 +141,18 @@ void DesktopBilling::Consume(const QString& order_id) { SetUnconsumed(order_id, 
 void DesktopBilling::DeliverUnconsumed(Done deliver) {
   // Nothing was ever paid where no ledger was ever written.
   if (!QFile::exists(ledger_file_)) return;
+  if (!Ledger()) {
+    Later([deliver] {
+      deliver({.outcome = Outcome::Unavailable, .message = "the ledger cannot be opened"});
+    });
+    return;
+  }
   const QJsonObject orders = Unconsumed();
+  if (!set_aside_.isEmpty()) {
+    Later([deliver, aside = std::exchange(set_aside_, {})] {
+      deliver({.outcome = Outcome::RecordSetAside, .message = "the ledger is kept as " + aside});
+    });
+  }
   if (orders.isEmpty()) return;
   Later([this, orders, deliver] {
     for (auto order = orders.begin(); order != orders.end(); ++order) {
@@ -129,19 +165,23 @@ void DesktopBilling::DeliverUnconsumed(Done deliver) {
   });
 }
 
-void DesktopBilling::SetUnconsumed(const QString& order_id, const std::optional<QString>& sku) {
+bool DesktopBilling::SetUnconsumed(const QString& order_id, const std::optional<QString>& sku) {
   KeyValueStore* ledger = Ledger();
-  if (!ledger) return;
+  if (!ledger) return false;
   QJsonObject orders = Unconsumed();
   if (sku) {
     orders[order_id] = *sku;
   } else if (!orders.contains(order_id)) {
-    return;
+    return true;
   } else {
     orders.remove(order_id);
   }
   ledger->Set(kUnconsumedKey,
               QString::fromUtf8(QJsonDocument(orders).toJson(QJsonDocument::Compact)));
+  if (!ledger->IsBehind()) return true;
+  // Not kept for later: the order must not land after the player was told it failed.
+  ledger->DropUnsaved();
+  return false;
 }
 
 void DesktopBilling::RemoveView() {

@@ -47,9 +47,13 @@ class DesktopBilling : public QObject, public Billing {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void Answer(Outcome outcome, const QString& order_id = {}, const QString& message = {});
   void RemoveView();
-  void SetUnconsumed(const QString& order_id, const std::optional<QString>& sku);
-  // Opened at the first need, so that a folder the store cannot write in refuses payments only.
+  // Whether the ledger holds the change now.
+  bool SetUnconsumed(const QString& order_id, const std::optional<QString>& sku);
+  // Opened at the first need, so that a folder the store cannot write in refuses payments only. A
+  // damaged one is first set aside whole, before SQLite opens it. Nothing when none can be kept.
   KeyValueStore* Ledger();
+  // Whether the ledger can take a write now; a payment is taken only then.
+  bool CanKeepOrders();
   QJsonObject Unconsumed();
 
   // Hexadecimal HMAC-SHA256 of the order's id and item, as the game server checks it.
@@ -59,6 +63,7 @@ class DesktopBilling : public QObject, public Billing {
   QString ledger_file_;
   QString signing_key_;
   std::unique_ptr<KeyValueStore> ledger_;
+  QString set_aside_;  // Where a damaged ledger went, until the game has heard of it.
   QPointer<QQuickItem> view_;
   std::optional<Pending> pending_;
 };

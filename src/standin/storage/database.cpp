@@ -1,8 +1,15 @@
 #include "standin/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <stdexcept>
+#include <utility>
 
 namespace korvel::standin {
 namespace {
@@ -37,6 +44,7 @@ Database::Database(const fs::path& file)
   if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
 
   const bool is_new = !fs::exists(file_);
+  Lock();
   sqlite3* handle = nullptr;
   const int result = sqlite3_open(file_.c_str(), &handle);
   handle_.reset(handle);
@@ -49,6 +57,21 @@ Database::Database(const fs::path& file)
   Run("PRAGMA synchronous = OFF");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
+}
+
+Database::~Database() {
+  handle_.reset();
+  if (lock_ >= 0) close(lock_);
+}
+
+// With flock, which SQLite's own locks never meet, on a descriptor kept open until SQLite has let
+// go: closing one while SQLite holds the file would drop SQLite's locks.
+void Database::Lock() {
+  lock_ = open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_ < 0) throw std::runtime_error("cannot open " + file_.string() + ": " + strerror(errno));
+  if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+  close(std::exchange(lock_, -1));
+  throw std::runtime_error("another stand-in is using " + file_.string());
 }
 
 void Database::Transact(const std::function<void()>& work) {

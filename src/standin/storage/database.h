@@ -28,8 +28,10 @@ class Database {
  public:
   using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
 
-  // What it has to create, it makes private to the user.
+  // What it has to create, it makes private to the user. The file is this object's alone while it
+  // lives: a second one on it, in this process or another, throws.
   explicit Database(const std::filesystem::path& file);
+  ~Database();
 
   // Runs `work` as one transaction, and one thread's at a time. Statements belong inside one.
   void Transact(const std::function<void()>& work);
@@ -38,9 +40,11 @@ class Database {
   std::optional<Row> First(const char* sql, Parameters parameters);
 
  private:
+  void Lock();
   [[noreturn]] void Fail() const;
 
   std::filesystem::path file_;
+  int lock_ = -1;  // Let go of after the handle, which closes first.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
   std::mutex mutex_;
 };

@@ -1,6 +1,12 @@
 // The shop played by pointer: its rows, its sale and its payments through the desktop's sheet.
 
 #include "rewards/shop/shop.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include "core/profile/storage_manager.h"
 #include "core/text/fa.h"
 #include "core/text/format.h"
@@ -14,7 +20,9 @@
 #include "rewards/shop/shop_menu.h"
 #include "rewards/shop/store_catalog_repository.h"
 #include "support/board_test.h"
+#include "support/files.h"
 #include "support/game_test.h"
+#include "support/someone_else.h"
 
 namespace korvel {
 namespace {
@@ -132,14 +140,20 @@ TEST_F(ShopScenario, APackBoughtPaysItsCoinsOnceEvenWhenTheStoreDeliversItTwice)
 TEST_F(ShopScenario, AFailedOrCancelledPaymentChangesNothing) {
   Start();
   OpenCoinShop();
-  for (const char* answer : {"tap PayFail", "tap PayCancel", "back"}) {
+  const std::pair<const char*, Texts> answers[] = {{"tap PayFail", Texts::PH_PaymentFailed},
+                                                   {"tap PayCancel", Texts::PH_PaymentCancelled},
+                                                   {"back", Texts::PH_PaymentCancelled}};
+  for (const auto& [answer, told] : answers) {
     SCOPED_TRACE(answer);
     Tap("PurchaseBtn#1");
     ASSERT_TRUE(CanTap("PayOk"));
     Play(answer);
-    Wait(0.5);
+    WaitForMenu("MessageMenu");
     EXPECT_FALSE(Paused());
-    EXPECT_EQ(Now().menu, "ShopMenu");
+    EXPECT_EQ(DialogText(), Text(told));
+    if (told == Texts::PH_PaymentFailed) Shot("payment_failed");
+    Tap("OnOkClick");
+    WaitForMenu("ShopMenu");
     EXPECT_FALSE(CanTap("PayOk"));
     EXPECT_EQ(SavedCoins(), kCoins);
     EXPECT_EQ(Now().coins, kCoins);
@@ -213,6 +227,27 @@ TEST_F(ShopScenario, BoughtGemsAreBookedOnTheGameServerOnceAndOutliveARestart) {
 
 // The report may reach the server before the credit reaches the disk; the order that the store
 // delivers again is credited here and booked there once.
+// The sheet stands for another app over the game: a loading panel that the game raises behind it,
+// as when the servers go a moment before a gem pack is tapped, never covers it.
+TEST_F(ShopScenario, ThePaymentSheetStaysWithinReachWhenTheServersGo) {
+  ShareStandIn();
+  GivenOnlinePlayer();
+  Start();
+  EnterOnline();
+  Tap("OnlineShopBtn");
+  WaitForMenu("ShopMenu");
+  Wait(1.2);
+  StopSharedStandIn();
+  Tap("PurchaseBtn#1");
+  for (int second = 0; second < 10; ++second) {
+    Wait(1);
+    ASSERT_TRUE(CanTap("PayCancel")) << "after " << second << " s";
+  }
+  Tap("PayCancel");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_PaymentCancelled));
+}
+
 TEST_F(ShopScenario, AGemOrderWhoseCreditDidNotLandIsBookedOnceAfterAll) {
   GivenOnlinePlayer();
   Start();
@@ -324,6 +359,110 @@ TEST_F(ShopScenario, AnOrderPaidBeforeAStopIsCreditedAtTheNextStart) {
   EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
   Start();
   EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+}
+
+// The store reports a payment only once its ledger holds the order; one that cannot hold it takes
+// no payment, and the player hears why.
+TEST_F(ShopScenario, ALedgerThatCannotKeepTheOrderTakesNoPayment) {
+  const auto refuse_orders = [&](const QString& ledger) {
+    KeyValueStore(ledger).Set("unconsumed", "{}");
+    sqlite3* file = nullptr;
+    sqlite3_open(qPrintable(ledger), &file);
+    sqlite3_exec(file,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.value LIKE '%desk-%' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(file);
+    return false;  // The sheet opens, and the refusal comes with the payment.
+  };
+  const auto read_only = [&](const QString& ledger) {
+    KeyValueStore(ledger).Set("unconsumed", "{}");
+    chmod(qPrintable(ledger), 0400);
+    return true;
+  };
+  const std::pair<const char*, std::function<bool(const QString&)>> cases[] = {
+      {"refused", refuse_orders}, {"read-only", read_only}};
+  AllowWarning("Saving failed");
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    UseDevice(name);
+    GivenProfile([](Profile& profile) { profile.Wallet.Coin = kCoins; });
+    const bool refused_at_once = spoil(options.runtime.data_dir + "/billing.db");
+    SomeoneElse::Take(QFileInfo(options.runtime.data_dir).path());
+    const auto as_player = SomeoneElse::Become();
+    Start();
+    OpenCoinShop();
+    Tap("PurchaseBtn#2");
+    if (!refused_at_once) Tap("PayOk");
+    WaitForMenu("MessageMenu");
+    EXPECT_EQ(DialogText(), Text(Texts::PH_StoreCannotKeepOrders));
+    Shot("store_cannot_keep_orders");
+    EXPECT_FALSE(CanTap("PayOk"));
+    Tap("OnOkClick");
+    WaitForMenu("ShopMenu");
+    EXPECT_EQ(SavedCoins(), kCoins);
+    EXPECT_THAT(CreditedOrders(), testing::IsEmpty());
+    Start();
+    EXPECT_EQ(SavedCoins(), kCoins) << "nothing was kept to be delivered later";
+    Stop();
+  }
+}
+
+// A damaged ledger is set aside whole, with its log, before SQLite could fold the log into it; the
+// player is told, and the store keeps a new one.
+TEST_F(ShopScenario, ADamagedLedgerIsSetAsideWholeAndTheShopSellsOn) {
+  const auto cut_in_half = [](const QString& path) {
+    const QByteArray whole = ReadFile(path);
+    WriteFile(path, whole.first(whole.size() / 2));
+  };
+  const std::pair<const char*, std::function<void(const QString&)>> cases[] = {
+      {"cut short", [&](const QString& ledger) { cut_in_half(ledger); }},
+      {"overwritten", [&](const QString& ledger) { WriteFile(ledger, QByteArray(4096, '\x5a')); }},
+      {"log cut short", [&](const QString& ledger) { cut_in_half(ledger + "-wal"); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    UseDevice(name);
+    GivenProfile([](Profile& profile) { profile.Wallet.Coin = kCoins; });
+    const QString ledger = options.runtime.data_dir + "/billing.db";
+    {
+      // A paid order not yet taken by the game, in the ledger's log as a kill leaves it.
+      FileContents left;
+      KeyValueStore(ledger).Set("earlier", QString(20'000, 'x'));  // Pages of the file itself.
+      {
+        KeyValueStore open(ledger);
+        open.Set("unconsumed", R"({"desk-paid": "korvel_coin_49900t"})");
+        left = ReadFiles(options.runtime.data_dir);
+      }
+      std::erase_if(left, [](const auto& file) { return !file.first.contains("/billing.db"); });
+      ASSERT_TRUE(left.contains(ledger + "-wal"));
+      WriteFiles(left);
+    }
+    damage(ledger);
+    FileContents damaged = ReadFiles(options.runtime.data_dir);
+    std::erase_if(damaged, [](const auto& file) { return !file.first.contains("/billing.db"); });
+    AllowWarning("The store's ledger");
+
+    Start();
+    WaitForMenu("MessageMenu");
+    EXPECT_EQ(DialogText(), Text(Texts::PH_StoreRecordSetAside));
+    Shot("store_record_set_aside");
+    const QStringList aside =
+        QDir(options.runtime.data_dir).entryList({"billing.db.damaged-*"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(aside.isEmpty());
+    const QString kept = options.runtime.data_dir + '/' + aside[0];  // Its name sorts first.
+    EXPECT_TRUE(ReadFile(kept) == damaged[ledger]);
+    EXPECT_TRUE(ReadFile(kept + "-wal") == damaged[ledger + "-wal"]) << "its log as it was";
+    Tap("OnOkClick");
+
+    OpenCoinShop();
+    Tap("PurchaseBtn#2");
+    Tap("PayOk");
+    WaitForMenu("MessageMenu");
+    EXPECT_EQ(DialogText(), Text(Texts::PH_CoinAdded) + " " + QString::number(kSecondPackCoins));
+    EXPECT_EQ(SavedCoins(), kCoins + kSecondPackCoins);
+    Stop();
+  }
 }
 
 using ShopDoors = BoardTest;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "core/dialog/dialog.h"
 #include "core/dialog/message_menu.h"
 #include "core/profile/profile.h"
 #include "core/profile/profile_helper.h"
@@ -96,6 +97,20 @@ void ConsumeOnceSaved(const QString& order_id) {
   if (!StorageManager::IsBehind()) Platform::Get().billing->Consume(order_id);
 }
 
+// What the player is told when a payment does not go through.
+Texts NoticeOf(Billing::Outcome outcome) {
+  switch (outcome) {
+    case Billing::Outcome::Cancelled:
+      return Texts::PH_PaymentCancelled;
+    case Billing::Outcome::Unavailable:
+      return Texts::PH_StoreCannotKeepOrders;
+    case Billing::Outcome::RecordSetAside:
+      return Texts::PH_StoreRecordSetAside;
+    default:
+      return Texts::PH_PaymentFailed;
+  }
+}
+
 QString AddedText(CurrencyIdEnum currency) {
   return LanguageManager::GetText(currency == CurrencyIdEnum::Gem ? Texts::PH_GemAdded
                                                                   : Texts::PH_CoinAdded);
@@ -147,6 +162,7 @@ void ShopPurchase::OnBillingResult(const Billing::Result& result) {
     if (!result.message.isEmpty())
       qInfo().noquote() << "The payment for" << result.sku << "ended:" << result.message;
     ForgetAwaited(result.sku);
+    ShowNotice(NoticeOf(result.outcome));
     return;
   }
   if (result.order_id.isEmpty()) {

@@ -9,7 +9,10 @@
 
 namespace korvel {
 
-void DailyRewardHelper::OnCreate() { FirstStart = GameManager::Instance->NewProfile; }
+void DailyRewardHelper::OnCreate() {
+  FirstStart = GameManager::Instance->NewProfile;
+  PayKeptSpin();
+}
 
 bool DailyRewardHelper::DailyRewardExist(double tehran_timestamp, double tehran_end_day_timestamp) {
   TehranNowTimestamp = tehran_timestamp;
@@ -17,13 +20,34 @@ bool DailyRewardHelper::DailyRewardExist(double tehran_timestamp, double tehran_
   return !FirstStart && tehran_timestamp - CurrentProfile().Gift.LastDailyRewardTimestamp > 0;
 }
 
+void DailyRewardHelper::KeepSpin(int coin) {
+  StorageManager::Save(
+      StorageManager::KeptWheelSpin,
+      StorageManager::ToJson(KeptWheelSpinClass{.coins = coin, .day_end = TehranEndDayTimestamp}));
+}
+
 void DailyRewardHelper::GiveReward(int coin, bool /*is_special*/) {
+  Pay(coin, TehranEndDayTimestamp);
+}
+
+void DailyRewardHelper::PayKeptSpin() {
+  if (!StorageManager::HasKey(StorageManager::KeptWheelSpin)) return;
+  const std::optional<KeptWheelSpinClass> kept = StorageManager::FromJson<KeptWheelSpinClass>(
+      StorageManager::Load(StorageManager::KeptWheelSpin, QString()));
+  if (!kept || kept->coins < 0) return StorageManager::Delete(StorageManager::KeptWheelSpin);
+  Pay(kept->coins, kept->day_end);
+}
+
+void DailyRewardHelper::Pay(int coin, double day_end) {
   {
-    // A spin paid without its day would be paid again at the next start.
+    // A spin paid without its day would be paid again at the next start, and a spin kept after
+    // its pay would be paid twice.
     const StorageManager::Transaction together;
     SoomlaAccess::SetCoin(coin, /*update_label=*/true, /*add=*/true);
-    CurrentProfile().Gift.LastDailyRewardTimestamp = TehranEndDayTimestamp;
+    CurrentProfile().Gift.LastDailyRewardTimestamp =
+        std::max(CurrentProfile().Gift.LastDailyRewardTimestamp, day_end);
     ProfileHelper::SaveGift();
+    StorageManager::Delete(StorageManager::KeptWheelSpin);
   }
   AnalyticsManager::DesignEvent("dailyReward:coin_" + QString::number(coin));
 }

@@ -82,6 +82,25 @@ void WheelRotateManager::CallWheel(const QString& speed_value, bool turning_righ
   startRotate = true;
   ForgetTickedSector();
   SetState(State::kSpinning);
+  // The spin turns in fixed steps, so its stop is known now: kept at once, it is what a kill
+  // would leave to the next start, and no second flick can draw it again.
+  WheelSpin ahead = spin_;
+  while (ahead.IsTurning()) ahead.Advance(FixedStepTime());
+  reward_ = RewardAt(ahead.Angle());
+  DailyRewardHelper::Instance->KeepSpin(reward_);
+}
+
+void WheelRotateManager::OnFixedStep() {
+  if (state_ != State::kSpinning) return;
+  spin_.Advance(FixedStepTime());
+  SetAngle(wheel, spin_.Angle());
+  SpeedWheel = spin_.Speed();
+  TickOnNewSector();
+  if (!spin_.IsTurning()) {
+    startRotate = false;
+    SpeedWheel = 0;
+    SetState(State::kStopped, kBeforeReward);
+  }
 }
 
 void WheelRotateManager::OnSpinClick() {
@@ -94,17 +113,6 @@ void WheelRotateManager::OnSpinClick() {
 void WheelRotateManager::OnFrame() {
   const double seconds = Runtime::Get().Clock().DeltaTime();
   switch (state_) {
-    case State::kSpinning:
-      spin_.Advance(seconds);
-      SetAngle(wheel, spin_.Angle());
-      SpeedWheel = spin_.Speed();
-      TickOnNewSector();
-      if (!spin_.IsTurning()) {
-        startRotate = false;
-        SpeedWheel = 0;
-        SetState(State::kStopped, kBeforeReward);
-      }
-      break;
     case State::kStopped:
       if ((wait_left_ -= seconds) <= 0) RewardGet();
       break;
@@ -133,8 +141,8 @@ void WheelRotateManager::TickOnNewSector() {
   PointerAnimator->Play("Tick");
 }
 
+// Pays what was kept at the flick, which is what the pointer shows.
 void WheelRotateManager::RewardGet() {
-  reward_ = RewardAt(Angle(wheel));
   reward_sector_ = SectorAt(Angle(wheel)).value_or(-1);
   RewardText->SetText('+' + QString::number(reward_));
   SetState(State::kPaid, kAfterReward);

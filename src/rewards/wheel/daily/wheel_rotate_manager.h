@@ -53,7 +53,7 @@ class WheelRotateManager : public Component {
 
   State GetState() const { return state_; }
   bool IsIdle() const;
-  int Reward() const { return reward_; }  // The last spin's.
+  int Reward() const { return reward_; }  // The last spin's, from the moment it is flicked.
   int RewardSector() const { return reward_sector_; }
   bool TurnsRight() const;
   static QVariantList RewardList();
@@ -78,6 +78,7 @@ class WheelRotateManager : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnFrame() override;
+  void OnFixedStep() override;
 
   void SetState(State state, double seconds = 0);
   void RewardGet();

@@ -117,6 +117,9 @@ TEST_F(LevelPrompts, APackIsOfferedOnceAndItsLevelStartsOnceItIsBoughtOrDeclined
   EXPECT_THAT(Now().texts, testing::IsSupersetOf(PackLines(1)));
   Tap("OnOkClick");
   Tap("PayCancel");
+  WaitForMenu("MessageMenu");
+  EXPECT_EQ(DialogText(), Text(Texts::PH_PaymentCancelled));
+  Tap("OnOkClick");
   Wait(1);
   EXPECT_EQ(Now().menu, "OfferMenu");
   Play("back");
