@@ -16,6 +16,9 @@ namespace {
 
 using View = IngameAnimationAndUiController;
 
+// From a word found until its letters have flown into their tiles.
+constexpr double kWordSettleTime = 0.6;
+
 void DestroyChildren(const QQuickItem* parent) {
   for (QQuickItem* child : parent->childItems()) Destroy(child);
 }
@@ -161,6 +164,9 @@ void LevelManager::OnWordFoundIns(int word_id, const TileRow&, bool is_duplicate
   FoundWords.push_back(Word);
   FillMainTiles(LabelAnswerWords[word_id], word_id);
   SaveMainWordLog.Raise(word_id);
+  // What the flight drew with is given back while the board stays, so that it does not grow with
+  // each word.
+  Invoke(kWordSettleTime, [] { Stage::Get().ReleaseSpareMemory(); });
 }
 
 void LevelManager::FillMainTiles(const QString& word, int tiles_id) {
