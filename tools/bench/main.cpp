@@ -84,8 +84,9 @@ Figures MeasureStart(const SessionOptions& options) {
     empty.push_back(RunToFirstFrame(kEmptyWindow).first_frame_ms);
     // The same saved game without, then with, the pictures of the screen it opens on.
     QDir(data_dir + kRasterFolder).removeRecursively();
-    cold.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}).first_frame_ms);
-    warm.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}).first_frame_ms);
+    const LaunchOptions main_menu{.until = "main menu: first frame drawn"};
+    cold.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}, main_menu).first_frame_ms);
+    warm.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}, main_menu).first_frame_ms);
   }
   return {Ratio("start_ratio", 1.6, warm, empty, "ms"),
           Ratio("cold_start_ratio", 2, cold, empty, "ms")};
