@@ -78,8 +78,11 @@ void MenuManager::SetCoveredMenusActive(bool active, const MenuBase* except) {
 
 void MenuManager::LeaveOutCoveredMenus() {
   bool covered = false;
+  std::vector<const MenuBase*>
+      seen;  // A menu that stands on the stack twice shows where it is top.
   for (auto menu = stack_.rbegin(); menu != stack_.rend(); ++menu) {
-    if (!*menu) continue;
+    if (!*menu || std::ranges::count(seen, menu->data()) > 0) continue;
+    seen.push_back(*menu);
     (*menu)->SetLeftOut(covered);
     covered = covered || ((*menu)->CoversMenusUnderneath && (*menu)->IsActive());
   }
