@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(dirname "$0")
 "$root/tools/build.sh" release korvel-bench
 exec xvfb-run --auto-servernum --server-args="-screen 0 1400x1400x24" \
-  env QT_QPA_PLATFORM=xcb "$root/build/bin/korvel-bench" "$root/build/bench.json"
+  env QT_QPA_PLATFORM=xcb "$root/build/bin/korvel-bench" "$root/build/bench.json" "$@"

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/command_line.h"
+#include "core/menus/menu_manager.h"
 #include "engine/core/fatal_error.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/texture_cache.h"
@@ -20,14 +21,24 @@ constexpr int kTitleBarHeight = 48;
 
 Q_LOGGING_CATEGORY(StartLog, "korvel.start", QtWarningMsg)
 
-// For whoever times the start: QT_LOGGING_RULES=korvel.start.info=true.
-void LogMainMenusFirstFrame() {
+// For whoever times the start: QT_LOGGING_RULES=korvel.start.info=true. The first screen is the
+// main menu for a player who has played before, and the account questions for a new one.
+void LogFirstFrames() {
   if (!StartLog().isInfoEnabled()) return;
-  QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, [logged = false]() mutable {
-    if (logged || !MainMenu::Instance || !MainMenu::Instance->IsActive()) return;
-    logged = true;
-    qCInfo(StartLog, "main menu: first frame drawn");
-  });
+  QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped,
+                   [screen_logged = false, menu_logged = false]() mutable {
+                     const MenuBase* top =
+                         MenuManager::Instance ? MenuManager::Instance->GetActiveMenu() : nullptr;
+                     if (!screen_logged && top && top->IsActive()) {
+                       screen_logged = true;
+                       qCInfo(StartLog, "first screen: first frame drawn");
+                     }
+                     if (menu_logged || !MainMenu::Instance || !MainMenu::Instance->IsActive()) {
+                       return;
+                     }
+                     menu_logged = true;
+                     qCInfo(StartLog, "main menu: first frame drawn");
+                   });
 }
 
 void ShowWindow() {
@@ -53,7 +64,7 @@ int Play(int argc, char** argv) {
   // them first; and before the scene, which loads while the display maps the window.
   options.before_scene = [has_display](Platform&, standin::StandIn*) {
     if (!has_display) throw FatalError("there is no display to open a window on");
-    LogMainMenusFirstFrame();
+    LogFirstFrames();
     ShowWindow();
   };
   const Session session(options);

@@ -173,7 +173,9 @@ TEST_F(SceneTest, OnAHiddenTargetALoopStopsAndATweenOnlyEnds) {
   Probe* probe = AddStarted();
   const Tween loop = Tween::Rotate(probe, 90, 0.5).Ease(QEasingCurve::Linear).Yoyo();
   Frames(45);
-  EXPECT_NEAR(Angle(probe), 45, 1e-6);
+  // Where it is on frame 45, give or take what it moves between two ambient frames.
+  constexpr double kDegreesAFrame = 90 / 30.0;
+  EXPECT_NEAR(Angle(probe), 45, kDegreesAFrame / FrameClock::kFrameTime / FrameClock::kAmbientRate);
 
   Tween::Scale(probe, 2, 0.5);
   probe->SetActive(false);
@@ -182,6 +184,47 @@ TEST_F(SceneTest, OnAHiddenTargetALoopStopsAndATweenOnlyEnds) {
   EXPECT_EQ(probe->scale(), 1);
   Frames(15);
   EXPECT_EQ(probe->scale(), 2);
+}
+
+// What loops redraws the window only at the ambient rate, all of it in the same frames, and not at
+// all where nothing of it is drawn; a tween that ends moves in every frame.
+TEST_F(SceneTest, ALoopMovesAtTheAmbientRateAndOnlyWhereItIsDrawn) {
+  Probe* probe = AddStarted();
+  QQuickItem transparent(Stage::Get().Canvas());
+  transparent.setOpacity(0);
+  Probe* unseen = Add("q", &transparent);
+  int frame = 0;
+  std::vector<int> turned, faded, grown, unseen_turned;
+  const auto log_into = [&frame](std::vector<int>& frames) {
+    return [&frames, &frame] { frames.push_back(frame); };
+  };
+  QObject::connect(probe, &QQuickItem::rotationChanged, log_into(turned));
+  QObject::connect(probe, &QQuickItem::opacityChanged, log_into(faded));
+  QObject::connect(probe, &QQuickItem::scaleChanged, log_into(grown));
+  QObject::connect(unseen, &QQuickItem::rotationChanged, log_into(unseen_turned));
+  Tween::Rotate(probe, 90, 0.5).Ease(QEasingCurve::Linear).Loop();
+  // The steps of these two end off the ambient frames (on frames 30 and 60, and 21 and 42), where
+  // they still land on their values.
+  Tween::Sequence(probe).Pause(0.1).Append(Tween::Fade(probe, 0.5, 0.25)).Loop();
+  Tween::Scale(probe, 2, 0.5).Ease(QEasingCurve::Linear);
+  Tween::Rotate(unseen, 90, 0.5).Loop();
+
+  std::vector<int> ambient;
+  for (frame = 1; frame <= 60; ++frame) {
+    Frames(1);
+    if (Runtime::Get().Clock().IsAmbientFrame()) ambient.push_back(frame);
+  }
+  EXPECT_EQ(std::ssize(ambient), std::lround(FrameClock::kAmbientRate));
+  std::vector<int> ambient_and_ends = ambient;
+  ambient_and_ends.insert(ambient_and_ends.end(), {21, 30, 42, 60});
+  EXPECT_THAT(turned, testing::IsSubsetOf(ambient_and_ends));
+  EXPECT_THAT(turned, testing::IsSupersetOf({30, 60}));
+  EXPECT_GE(std::ssize(turned), std::ssize(ambient));
+  EXPECT_THAT(faded, testing::IsSubsetOf(ambient_and_ends));
+  EXPECT_THAT(faded, testing::IsSupersetOf({21, 42}));
+  EXPECT_EQ(std::ssize(grown), 30);
+  EXPECT_THAT(unseen_turned, testing::IsEmpty());
+  EXPECT_EQ(unseen->rotation(), 0);
 }
 
 TEST_F(SceneTest, AClipRunsOnTheFrameClockThroughItsPauses) {

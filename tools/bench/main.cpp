@@ -1,4 +1,5 @@
-// korvel-bench FILE.json measures everything, prints a table and writes the figures.
+// korvel-bench FILE.json measures everything, prints a table and writes the figures; with the names
+// of some groups of figures after it, only those.
 // korvel-bench --play PLAY [DIR] runs one play and prints its numbers, in a new data folder or in
 // DIR. That is how the first form gets a process for each, and the thing to put under a profiler.
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "app/command_line.h"
 #include "bench/plays.h"
@@ -18,7 +20,10 @@ namespace korvel {
 namespace {
 
 constexpr int kStartRuns = 11;
+// Each first start compiles every shader anew, so fewer of them.
+constexpr int kFirstStartRuns = 5;
 constexpr int kPlayRuns = 5;
+constexpr int kIdleRuns = 3;
 constexpr const char* kEmptyWindow = "korvel-empty-window";
 constexpr const char* kDrawnWindow = "korvel-drawn-window";
 // Where in its data folder the game keeps the pictures it has drawn.
@@ -79,11 +84,28 @@ Figures MeasureStart(const SessionOptions& options) {
     empty.push_back(RunToFirstFrame(kEmptyWindow).first_frame_ms);
     // The same saved game without, then with, the pictures of the screen it opens on.
     QDir(data_dir + kRasterFolder).removeRecursively();
-    cold.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}).first_frame_ms);
-    warm.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}).first_frame_ms);
+    const LaunchOptions main_menu{.until = "main menu: first frame drawn"};
+    cold.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}, main_menu).first_frame_ms);
+    warm.push_back(RunToFirstFrame("korvel", {"--data-dir", data_dir}, main_menu).first_frame_ms);
   }
   return {Ratio("start_ratio", 1.6, warm, empty, "ms"),
           Ratio("cold_start_ratio", 2, cold, empty, "ms")};
+}
+
+// The first time the game opens: a new player, and nothing compiled yet for anything drawn, against
+// the window that draws on the same empty caches.
+Figures MeasureFirstStart() {
+  Samples game, drawn;
+  for (int run = 0; run < kFirstStartRuns; ++run) {
+    const QTemporaryDir window_caches, game_caches, new_player;
+    drawn.push_back(
+        RunToFirstFrame(kDrawnWindow, {}, {.caches = window_caches.path()}).first_frame_ms);
+    game.push_back(
+        RunToFirstFrame("korvel", {"--data-dir", new_player.path()},
+                        {.until = "first screen: first frame drawn", .caches = game_caches.path()})
+            .first_frame_ms);
+  }
+  return {Ratio("first_start_ratio", 1.3, game, drawn, "ms")};
 }
 
 Figures MeasureMemory() {
@@ -137,9 +159,25 @@ Figures MeasureLevelOnScreen() {
            QString::asprintf("%.0f ms with no pictures kept", replays.first.at(0))}};
 }
 
+Figures MeasureIdle() {
+  Samples menu, shop, menu_frames, shop_frames;
+  for (int run = 0; run < kIdleRuns; ++run) {
+    const Samples idle = PlayInOwnProcess("idle");
+    menu.push_back(idle.at(0));
+    shop.push_back(idle.at(1));
+    menu_frames.push_back(idle.at(2));
+    shop_frames.push_back(idle.at(3));
+  }
+  return {
+      {"idle_cpu_cores", 0.5, std::max(Median(menu), Median(shop)),
+       QString::asprintf("main menu %.2f at %.0f frames a second, shop %.2f at %.0f", Median(menu),
+                         Median(menu_frames), Median(shop), Median(shop_frames))}};
+}
+
 Figures MeasureGrowth() { return {{"growth_mb", 10, PlayInOwnProcess("growth").at(0)}}; }
 
-void MeasureAll(const SessionOptions& options, const char* path) {
+// All of them when `only` is empty.
+void Measure(const SessionOptions& options, const char* path, const QStringList& only) {
   std::printf("%-20s %8s %8s\n", "", "measured", "at most");
   QStringList members;
   const auto print = [&](const Figures& figures) {
@@ -150,13 +188,25 @@ void MeasureAll(const SessionOptions& options, const char* path) {
       members << QString::asprintf("  \"%s\": %.3f", figure.key, figure.value);
     }
   };
-  print(MeasureStart(options));
-  print(MeasureMemory());
-  print(MeasureFrames());
-  print(MeasureDrawnFrames());
-  print(MeasureLevelBuild());
-  print(MeasureLevelOnScreen());
-  print(MeasureGrowth());
+  const std::vector<std::pair<QString, std::function<Figures()>>> groups = {
+      {"start", [&] { return MeasureStart(options); }},
+      {"first-start", MeasureFirstStart},
+      {"memory", MeasureMemory},
+      {"frames", MeasureFrames},
+      {"drawn", MeasureDrawnFrames},
+      {"build", MeasureLevelBuild},
+      {"on-screen", MeasureLevelOnScreen},
+      {"growth", MeasureGrowth},
+      {"idle", MeasureIdle},
+  };
+  for (const QString& name : only) {
+    if (!std::ranges::count(groups, name, &decltype(groups)::value_type::first)) {
+      throw FatalError("no figures are called " + name);
+    }
+  }
+  for (const auto& [name, measure] : groups) {
+    if (only.isEmpty() || only.contains(name)) print(measure());
+  }
   std::ofstream file(path);
   file << "{\n" << members.join(",\n").toStdString() << "\n}" << std::endl;
   if (!file) throw FatalError(QString("cannot write ") + path);
@@ -169,6 +219,7 @@ Samples Play(const QString& play, const SessionOptions& options) {
   if (play == "drawn") return LargestLevelDrawnFramesMs(options);
   if (play == "on-screen") return {LevelOnScreenMs(options)};
   if (play == "growth") return {GrowthMb(options)};
+  if (play == "idle") return IdleCores(options);
   throw FatalError("unknown play " + play);
 }
 
@@ -180,14 +231,16 @@ int Run(int argc, char** argv) {
   options.runtime.data_dir = data_dir.path();
   options.runtime.seed = 1;
 
-  if (argc == 2) {
-    MeasureAll(options, argv[1]);
+  if (argc >= 2 && argv[1] != QString("--play")) {
+    Measure(options, argv[1], QCoreApplication::arguments().mid(2));
   } else if ((argc == 3 || argc == 4) && argv[1] == QString("--play")) {
     if (argc == 4) options.runtime.data_dir = argv[3];
     options.runtime.sound = AudioDevice::Output::kSpeakers;
     for (const double number : Play(argv[2], options)) std::puts(QByteArray::number(number));
   } else {
-    throw FatalError("usage: FILE.json | --play memory|build|frames|drawn|on-screen|growth [DIR]");
+    throw FatalError(
+        "usage: FILE.json [start|first-start|memory|frames|drawn|build|on-screen|growth|idle...] | "
+        "--play memory|build|frames|drawn|on-screen|growth|idle [DIR]");
   }
   return EXIT_SUCCESS;
 }

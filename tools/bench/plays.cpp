@@ -1,8 +1,12 @@
 #include "bench/plays.h"
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "bench/processes.h"
 #include "board/level/level_manager.h"
@@ -17,8 +21,10 @@
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_clock.h"
 #include "engine/scene/stage.h"
+#include "hub/main_menu/main_menu.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/platform.h"
+#include "rewards/shop/shop.h"
 
 namespace korvel {
 namespace {
@@ -37,6 +43,10 @@ constexpr int kLateLevel = 100;
 // Without a graphics card, drawing every frame would take as long as playing by hand.
 constexpr int kDrawnInOneLevel = 4;
 constexpr int kDrawnInManyLevels = 30;
+// Long enough for a screen's entrance to end, and for the pictures that it draws ahead.
+constexpr double kIdleSettleTime = 3;
+constexpr double kIdleMeasuredTime = 4;
+constexpr double kMostSecondsToShow = 60;
 // The day of the last daily wheel, so far ahead that none comes before the screens measured.
 constexpr double kWheelTaken = 32'503'680'000;
 
@@ -150,6 +160,52 @@ double BuildCurrentLevel(Driver& driver) {
   });
 }
 
+// Lets the event loop run that long on the real clock.
+void RunEventsFor(double seconds) {
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void RunEventsUntil(const std::function<bool()>& done, const QString& what) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (static_cast<double>(waited.elapsed()) / 1000 > kMostSecondsToShow) {
+      throw FatalError(what + " did not show");
+    }
+    RunEventsFor(0.05);
+  }
+}
+
+// The processor time of every thread of this process, in seconds.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Idle {
+  double cores = 0;
+  double frames_a_second = 0;
+};
+
+Idle IdleFor(double seconds) {
+  int frames = 0;
+  const QObject context;  // Ends the connection with this.
+  QObject::connect(&Stage::Get().Window(), &QQuickWindow::frameSwapped, &context,
+                   [&frames] { ++frames; });
+  QElapsedTimer wall;
+  const double before = ProcessorSeconds();
+  wall.start();
+  RunEventsFor(seconds);
+  const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+  return {.cores = (ProcessorSeconds() - before) / elapsed, .frames_a_second = frames / elapsed};
+}
+
 }  // namespace
 
 void SaveProfileAtLargestLevel(const SessionOptions& options) {
@@ -255,6 +311,31 @@ double GrowthMb(const SessionOptions& options) {
   };
   const double early = resident_after(kEarlyLevel);
   return resident_after(kLateLevel - kEarlyLevel) - early;
+}
+
+std::vector<double> IdleCores(const SessionOptions& options) {
+  SaveProfileAtLargestLevel(options);
+  SessionOptions on_real_clock = options;
+  on_real_clock.runtime.stepped = false;
+  on_real_clock.before_scene = [](Platform&, standin::StandIn*) { Stage::Get().Window().show(); };
+  const Session session(on_real_clock);
+  RunEventsUntil([] { return MainMenu::Instance && MainMenu::Instance->IsActive(); },
+                 "the main menu");
+  // The messages of the start, closed as a player would, who then looks at the menu.
+  RunEventsUntil(
+      [] {
+        if (IsOn("MainMenu")) return true;
+        MenuManager::Instance->BackPress();
+        return false;
+      },
+      "the main menu without popups");
+  RunEventsFor(kIdleSettleTime);
+  const Idle on_main_menu = IdleFor(kIdleMeasuredTime);
+  ShowShop(/*gems=*/false);
+  RunEventsUntil([] { return IsOn("ShopMenu"); }, "the shop");
+  RunEventsFor(kIdleSettleTime);
+  const Idle in_shop = IdleFor(kIdleMeasuredTime);
+  return {on_main_menu.cores, in_shop.cores, on_main_menu.frames_a_second, in_shop.frames_a_second};
 }
 
 }  // namespace korvel

@@ -24,5 +24,8 @@ std::vector<double> LargestLevelDrawnFramesMs(const SessionOptions& options);
 double LevelOnScreenMs(const SessionOptions& options);
 // From level 20 to level 100 of a new player.
 double GrowthMb(const SessionOptions& options);
+// On the real clock, in a shown window: the processor time that the main menu, then the coin shop,
+// take while the player looks on, in cores, then how many frames a second each draws.
+std::vector<double> IdleCores(const SessionOptions& options);
 
 }  // namespace korvel

@@ -28,9 +28,16 @@ QString PathOf(const QString& program) {
 double ResidentMb(qint64 pid) { return StatusMb(pid, "VmRSS"); }
 double PeakResidentMb(qint64 pid) { return StatusMb(pid, "VmHWM"); }
 
-Launch RunToFirstFrame(const QString& program, const QStringList& arguments) {
+Launch RunToFirstFrame(const QString& program, const QStringList& arguments,
+                       const LaunchOptions& options) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_LOGGING_RULES", "korvel.start.info=true");
+  if (!options.caches.isEmpty()) {
+    // Qt keeps its compiled programs under the cache folder, and so does the driver its shaders
+    // unless told of another folder.
+    environment.insert("XDG_CACHE_HOME", options.caches);
+    environment.insert("MESA_SHADER_CACHE_DIR", options.caches + "/shaders");
+  }
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::MergedChannels);
@@ -38,7 +45,7 @@ Launch RunToFirstFrame(const QString& program, const QStringList& arguments) {
   QElapsedTimer since_launch;
   since_launch.start();
   process.start(PathOf(program), arguments);
-  for (QString log; !log.contains("first frame drawn"); log += process.readAll()) {
+  for (QString log; !log.contains(options.until); log += process.readAll()) {
     if (!process.waitForReadyRead()) throw FatalError(program + " drew no frame\n" + log);
   }
   const Launch launch{.first_frame_ms = static_cast<double>(since_launch.nsecsElapsed()) / 1e6,

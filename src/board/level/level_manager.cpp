@@ -20,6 +20,9 @@ namespace {
 
 using View = IngameAnimationAndUiController;
 
+// From a word found until its letters have flown into their tiles.
+constexpr double kWordSettleTime = 0.6;
+
 void DestroyChildren(const QQuickItem* parent) {
   for (QQuickItem* child : parent->childItems()) Destroy(child);
 }
@@ -206,6 +209,9 @@ void LevelManager::OnWordFoundIns(int word_id, const TileRow& tiles, bool is_dup
   if (is_duplicate) return;
   FillRow(tiles, words_.Label(word_id));
   SaveMainWordLog.Raise(word_id);
+  // What the flight drew with is given back while the board stays, so that it does not grow with
+  // each word.
+  Invoke(kWordSettleTime, [] { Stage::Get().ReleaseSpareMemory(); });
 }
 
 void LevelManager::FillAnswer(int word_id) {

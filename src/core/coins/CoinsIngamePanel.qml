@@ -29,7 +29,7 @@ Game.CoinsIngamePanel {
             Badge { x: 178; anchors.verticalCenter: parent.verticalCenter; height: 46; icon: "icons/plus"; color: Theme.cypress }
         }
         Picture { id: coin; source: "ui/coin_flip_5"; y: 2; width: 84; height: 84 }
-        Particles { id: spark; anchors { fill: coin; margins: 14 } count: 3; speed: 30; size: 30; colors: ["white", Theme.gold] }
+        Particles { id: spark; anchors { fill: coin; margins: 14 } ambient: true; count: 3; speed: 30; size: 30; colors: ["white", Theme.gold] }
         Particles { id: burst; anchors.centerIn: coin; source: "ui/coin"; count: 9; speed: 240; gravity: 500; size: 30 }
     }
 }

@@ -4,12 +4,12 @@
 #include "core/profile/soomla_access.h"
 #include "core/sound/sound_manager.h"
 #include "engine/animation/tween.h"
+#include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
 
 namespace korvel {
 namespace {
 
-constexpr double kFlipFrameTime = 0.07;
 constexpr int kShortestRest = 3;
 constexpr int kLongestRest = 5;
 constexpr double kSwellScale = 1.5;
@@ -28,9 +28,12 @@ Routine CoinsIngamePanel::AnimFlipPlay() {
   while (true) {
     co_await Until([this] { return CoinImg->isVisible(); });
     SparkParticlle->Play();
+    // A picture for each frame of the ambient rate, which this flip comes back to for as long as
+    // the counter shows.
     for (const QString& frame : CoinFlipSprie) {
+      co_await Until([] { return Runtime::Get().Clock().IsAmbientFrame(); });
       CoinImg->SetSprite(frame);
-      co_await Seconds(kFlipFrameTime);
+      co_await NextFrame();
     }
     co_await Seconds(Runtime::Get().RandomInt(kShortestRest, kLongestRest + 1));
   }

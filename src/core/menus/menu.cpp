@@ -22,6 +22,12 @@ void MenuBase::Push() {
 
 void MenuBase::Pop() { MenuManager::Instance->CloseMenu(this); }
 
+void MenuBase::SetLeftOut(bool left_out) {
+  if (std::exchange(left_out_, left_out) == left_out) return;
+  if (left_out) opacity_when_drawn_ = opacity();
+  setOpacity(left_out ? 0 : opacity_when_drawn_);
+}
+
 }  // namespace korvel
 
 #include "moc_menu.cpp"

@@ -13,6 +13,7 @@ class MenuBase : public Blocker {
   Q_PROPERTY(bool disableMenusUnderneath MEMBER DisableMenusUnderneath)
   Q_PROPERTY(bool unwindsStack MEMBER UnwindsStack)
   Q_PROPERTY(bool page MEMBER IsPage)
+  Q_PROPERTY(bool coversMenusUnderneath MEMBER CoversMenusUnderneath)
 
  public:
   MenuBase();
@@ -30,6 +31,10 @@ class MenuBase : public Blocker {
   bool UnwindsStack = false;
   // A page lies under the top bar; anything else over it, with the popups.
   bool IsPage = false;
+  // For a menu whose own opaque picture fills the canvas from its first frame to its last: while it
+  // shows, the menus below stay active but are left out of the frame, so that the renderer does
+  // not draw them and what loops on them redraws nothing.
+  bool CoversMenusUnderneath = false;
 
  protected:
   static QString UnqualifiedName(const QMetaObject& type);
@@ -42,6 +47,10 @@ class MenuBase : public Blocker {
   friend class MenuManager;
 
   virtual void ForgetInstance() = 0;
+  void SetLeftOut(bool left_out);
+
+  bool left_out_ = false;
+  qreal opacity_when_drawn_ = 1;
 };
 
 // Gives the menu class T its one instance: a copy of T's template, made when it is first opened or

@@ -23,6 +23,12 @@ void MenuManager::OpenMenu(MenuBase* menu) {
   if (menu->UnwindsStack) UnwindThrough(menu);
   BringToFront(menu);
   stack_.emplace_back(menu);
+  if (menu->CoversMenusUnderneath) {
+    // However it comes to be hidden, what it covered is drawn again in the same frame.
+    connect(menu, &QQuickItem::visibleChanged, this, &MenuManager::LeaveOutCoveredMenus,
+            Qt::UniqueConnection);
+  }
+  LeaveOutCoveredMenus();
   OnSettled.Raise();
 }
 
@@ -36,6 +42,7 @@ void MenuManager::Withdraw(MenuBase* menu) {
   stack_.erase(std::next(entry).base());
   Dismiss(menu);
   SetCoveredMenusActive(true);
+  LeaveOutCoveredMenus();
   OnSettled.Raise();
 }
 
@@ -49,6 +56,7 @@ void MenuManager::UnwindThrough(const MenuBase* menu) {
 
 void MenuManager::Dismiss(MenuBase* menu) {
   menu->SetActive(false);
+  menu->SetLeftOut(false);
   if (!menu->DestroyWhenClosed) return;
   std::erase(stack_, menu);
   menu->ForgetInstance();
@@ -65,6 +73,18 @@ void MenuManager::SetCoveredMenusActive(bool active, const MenuBase* except) {
   }
   for (const QPointer<MenuBase>& menu : covered) {
     if (menu) menu->SetActive(active);
+  }
+}
+
+void MenuManager::LeaveOutCoveredMenus() {
+  bool covered = false;
+  std::vector<const MenuBase*>
+      seen;  // A menu that stands on the stack twice shows where it is top.
+  for (auto menu = stack_.rbegin(); menu != stack_.rend(); ++menu) {
+    if (!*menu || std::ranges::count(seen, menu->data()) > 0) continue;
+    seen.push_back(*menu);
+    (*menu)->SetLeftOut(covered);
+    covered = covered || ((*menu)->CoversMenusUnderneath && (*menu)->IsActive());
   }
 }
 

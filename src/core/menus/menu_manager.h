@@ -48,6 +48,7 @@ class MenuManager : public Component {
   void UnwindThrough(const MenuBase* menu);
   void Dismiss(MenuBase* menu);
   void SetCoveredMenusActive(bool active, const MenuBase* except = nullptr);
+  void LeaveOutCoveredMenus();
 
   std::vector<QPointer<MenuBase>> stack_;
   bool lock_back_ = false;

@@ -43,7 +43,13 @@ bool TweenState::Advance(double seconds) {
     if (step.begin && !step.set) step.set = step.begin();
     const bool is_over = elapsed >= step.seconds - kRounding;
     const double progress = is_over ? 1 : elapsed / step.seconds;
-    if (step.set && (is_over || target->isVisible())) {
+    // A loop goes on for as long as its screen stays, so it moves at the ambient rate, and not at
+    // all where nothing of it is drawn.
+    const bool shows =
+        repeat == Repeat::kOnce
+            ? is_over || target->isVisible()
+            : IsDrawn(target) && (is_over || Runtime::Get().Clock().IsAmbientFrame());
+    if (step.set && shows) {
       step.set(step.curve.valueForProgress(backwards ? 1 - progress : progress));
     }
     if (!is_over) return false;

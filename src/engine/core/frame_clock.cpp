@@ -71,7 +71,12 @@ void FrameClock::Step(double seconds) {
   Skip(seconds);
   if (paused_) return OnPausedStep.Raise(seconds);
   delta_time_ = seconds;
-  time_ += seconds;
+  const double before = std::exchange(time_, time_ + seconds);
+  const auto ambient_frames = [](double time) {
+    constexpr double kRounding = 1e-6;  // So that a sum of frame times lands on its boundary.
+    return std::floor(time * kAmbientRate + kRounding);
+  };
+  ambient_frame_ = ambient_frames(time_) != ambient_frames(before);
   OnFrame.Raise(seconds);
   clips_->advance();
   OnAnimate.Raise(seconds);

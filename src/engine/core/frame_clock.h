@@ -15,6 +15,9 @@ namespace korvel {
 class FrameClock : public QObject {
  public:
   static constexpr double kFrameTime = 1.0 / 60;
+  // What loops on a screen for as long as the screen stays, such as drifting petals or a pulsing
+  // button, shows a new picture only this often: each such picture is a whole window redrawn.
+  static constexpr double kAmbientRate = 15;
 
   explicit FrameClock(bool stepped);
   ~FrameClock() override;
@@ -22,6 +25,9 @@ class FrameClock : public QObject {
   // Seconds of play: they stand still while the game is paused.
   double Time() const { return time_; }
   double DeltaTime() const { return delta_time_; }
+  // Whether this frame is one in which ambient motion shows its new state. All of it shares these
+  // frames, so that together it redraws the window no more often than one of it would.
+  bool IsAmbientFrame() const { return ambient_frame_; }
   // Seconds since the start, paused or not.
   double RealTime() const;
   QDateTime UtcNow() const;
@@ -65,6 +71,7 @@ class FrameClock : public QObject {
   double last_step_at_ = 0;
   qint64 utc_offset_ms_ = 0;
   bool paused_ = false;
+  bool ambient_frame_ = true;
 };
 
 }  // namespace korvel

@@ -35,7 +35,6 @@ Stage::Stage()
       canvas_(new QQuickItem(window_->contentItem())) {
   qml_->addImportPath(kModuleRoot);
   canvas_->setSize({kCanvasWidth, kCanvasHeight});
-  canvas_->setClip(true);
   window_->resize(canvas_->size().toSize());
   window_->installEventFilter(this);
   connect(window_.get(), &QWindow::widthChanged, this, &Stage::FitCanvas);
@@ -151,8 +150,14 @@ void Stage::LeaveByClosing() {
 void Stage::FitCanvas() {
   const QSizeF room = window_->size();
   if (room.isEmpty()) return;
-  canvas_->setScale(std::min(room.width() / kCanvasWidth, room.height() / kCanvasHeight));
+  const double scale = std::min(room.width() / kCanvasWidth, room.height() / kCanvasHeight);
+  canvas_->setScale(scale);
   canvas_->setPosition({(room.width() - kCanvasWidth) / 2, (room.height() - kCanvasHeight) / 2});
+  // What lies off the canvas shows only where the window has room beside it. Elsewhere a clip
+  // would only put every node of the scene under a scissor.
+  constexpr double kLeastRoom = 0.5;  // Pixels.
+  canvas_->setClip(room.width() - kCanvasWidth * scale > kLeastRoom ||
+                   room.height() - kCanvasHeight * scale > kLeastRoom);
   if (!backdrop_) return;
   backdrop_->setScale(canvas_->scale());
   backdrop_->setSize(room / canvas_->scale());

@@ -57,4 +57,12 @@ void BringToFront(QQuickItem* item) {
   if (front != item) item->stackAfter(front);
 }
 
+bool IsDrawn(const QQuickItem* item) {
+  if (!item->isVisible()) return false;
+  for (; item; item = item->parentItem()) {
+    if (item->opacity() <= 0) return false;
+  }
+  return true;
+}
+
 }  // namespace korvel

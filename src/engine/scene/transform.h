@@ -31,4 +31,7 @@ void SetAngle(QQuickItem* item, double degrees);
 
 void BringToFront(QQuickItem* item);  // Of its siblings.
 
+// Whether the renderer draws it: shown, and neither it nor what holds it wholly transparent.
+bool IsDrawn(const QQuickItem* item);
+
 }  // namespace korvel

@@ -5,6 +5,7 @@
 
 #include "engine/core/frame_clock.h"
 #include "engine/core/runtime.h"
+#include "engine/scene/transform.h"
 #include "engine/widgets/sprite_node.h"
 #include "engine/widgets/texture_cache.h"
 
@@ -72,7 +73,11 @@ void Particles::OnFrame() {
     particle.angle += particle.spin * seconds;
   }
   std::erase_if(particles_, [](const Particle& each) { return each.age >= each.life_time; });
-  update();
+  if (!(looping_ || ambient_)) {
+    update();
+  } else if (Runtime::Get().Clock().IsAmbientFrame() && IsDrawn(this)) {
+    update();
+  }
 }
 
 void Particles::OnDisable() {

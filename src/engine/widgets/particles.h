@@ -21,6 +21,9 @@ class Particles : public Component {
   Q_PROPERTY(double direction MEMBER direction_)  // Degrees counter-clockwise from the right.
   Q_PROPERTY(double spread MEMBER spread_)
   Q_PROPERTY(double gravity MEMBER gravity_)
+  // Redrawn at the ambient rate, as whatever goes on for as long as its screen stays: a looping
+  // stream always is, and so is a burst that a loop plays again and again.
+  Q_PROPERTY(bool ambient MEMBER ambient_)
 
  public:
   Particles();
@@ -60,6 +63,7 @@ class Particles : public Component {
   double direction_ = 90;
   double spread_ = 360;
   double gravity_ = 0;
+  bool ambient_ = false;
 
   std::vector<Particle> particles_;
   bool emitting_ = false;

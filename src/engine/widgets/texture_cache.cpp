@@ -29,6 +29,21 @@ void Tint(QImage& image, const QColor& tint) {
   });
 }
 
+// A drawing that covers all of its rectangle, such as a background, loses its alpha channel, so
+// that the renderer draws it without blending and skips whatever it hides.
+QImage WithoutAlphaWhereOpaque(QImage image) {
+  if (!image.hasAlphaChannel()) return image;
+  image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+      return image;
+    }
+  }
+  image.convertTo(QImage::Format_RGB32);
+  return image;
+}
+
 // Everything the pixels depend on; empty for a sprite that is not a drawing.
 QString StoreKey(const TextureCache::Key& key) {
   const QFileInfo drawing(key.sprite.File());
@@ -110,6 +125,10 @@ class TextureCache::Drawing {
 QImage TextureCache::Rasterise(const Key& key) { return Rasterise(key, RasterStore::Get()); }
 
 QImage TextureCache::Rasterise(const Key& key, const RasterStore& store) {
+  return WithoutAlphaWhereOpaque(RasteriseWithAlpha(key, store));
+}
+
+QImage TextureCache::RasteriseWithAlpha(const Key& key, const RasterStore& store) {
   const QString store_key = StoreKey(key);
   if (!store_key.isEmpty()) {
     if (QImage kept = store.Find(store_key); !kept.isNull()) return kept;

@@ -69,6 +69,7 @@ class TextureCache : public QObject {
 
   static Key InPixels(Key key);
   static QImage Rasterise(const Key& key, const RasterStore& store);
+  static QImage RasteriseWithAlpha(const Key& key, const RasterStore& store);
   static QImage RasteriseSlices(const Key& key, const RasterStore& store);
   void DropUnusedBeyond(qsizetype pixel_budget);
   void DropDrawnAheadBeyond(qsizetype pixel_budget);

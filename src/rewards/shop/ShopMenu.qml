@@ -8,6 +8,7 @@ import Korvel.Core.Ui
 Game.ShopMenu {
     id: shop
     page: true
+    coversMenusUnderneath: true
 
     header: ribbon
     shopPos: body

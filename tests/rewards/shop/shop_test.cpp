@@ -162,6 +162,28 @@ TEST_F(ShopScenario, AFailedOrCancelledPaymentChangesNothing) {
   }
 }
 
+// The shop's background covers the main menu, which stays active below it but is left out of the
+// frame; however the shop goes, the menu is back in the same frame.
+TEST_F(ShopScenario, TheMainMenuIsLeftOutOfTheFrameOnlyWhileTheShopCoversIt) {
+  Start();
+  OpenCoinShop();
+  MainMenu& menu = *MainMenu::Instance;
+  EXPECT_TRUE(menu.IsActive());
+  EXPECT_EQ(menu.opacity(), 0);
+
+  std::vector<double> opacity_as_the_shop_hid;
+  QObject::connect(&Shop(), &QQuickItem::visibleChanged, &Shop(), [&] {
+    if (!Shop().isVisible()) opacity_as_the_shop_hid.push_back(menu.opacity());
+  });
+  Tap("OnBackPressed");
+  WaitForMenu("MainMenu");
+  Wait(0.5);
+  OpenCoinShop();
+  EXPECT_EQ(menu.opacity(), 0);
+  Shop().SetActive(false);
+  EXPECT_THAT(opacity_as_the_shop_hid, testing::ElementsAre(1, 1));
+}
+
 // A pack tapped after the back button, while the sheet slides away, would open the store's sheet
 // over the screen below once the shop had gone.
 TEST_F(ShopScenario, AShopOnItsWayOutSellsNothing) {
