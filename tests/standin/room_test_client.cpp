@@ -108,8 +108,9 @@ void RoomTestClient::SendFrame(int opcode, std::string_view payload, bool fin, b
 void RoomTestClient::SendRaw(std::string_view bytes) {
   while (!bytes.empty() && fd_ >= 0) {
     const ssize_t count = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    // The server has hung up; what it said before, a close frame among it, is still to be read.
     if (count <= 0) {
-      ended_ = true;
+      hung_up_ = true;
       return;
     }
     bytes.remove_prefix(count);

@@ -47,7 +47,7 @@ class RoomTestClient {
   std::optional<Json> Pop();
   int Socket() const { return fd_; }
   // Until the server hangs up, as far as reading or sending has found.
-  bool IsOpen() const { return fd_ >= 0 && !ended_; }
+  bool IsOpen() const { return fd_ >= 0 && !ended_ && !hung_up_; }
 
   // A room-service message for the game's event: {"op":"raise",...}.
   static Json Raise(int code, const Json& content = nullptr);
@@ -58,6 +58,7 @@ class RoomTestClient {
 
   int fd_ = -1;
   bool ended_ = false;
+  bool hung_up_ = false;  // A send found the connection gone.
   int close_code_ = -1;
   std::string in_;
   std::deque<Json> messages_;

@@ -296,13 +296,28 @@ struct WebSocketServer::Impl {
                                                 });
   }
 
+  // After the library's close, what the client still sends is read and dropped for a while: a
+  // socket closed with unread bytes resets the connection, and the client would lose the close
+  // frame that says why.
+  void Linger(const ConnectionPtr& connection) {
+    if (!beast::get_lowest_layer(connection->ws).is_open()) return Remove(connection->id);
+    {
+      const std::lock_guard lock(mutex);
+      if (!connection->closing) connection->closing_since = Clock::now();
+      connection->closing = true;
+    }
+    ErrorCode ignored;
+    connection->ws.next_layer().shutdown(tcp::socket::shutdown_send, ignored);
+    Drain(connection);
+  }
+
   void Read(const ConnectionPtr& connection) {
     connection->ws.async_read_some(
         connection->message, kReadChunk, [this, connection](ErrorCode error, size_t) {
           if (connection->gone) return;
           connection->heard_at = Clock::now();
           // The library has answered a close, or failed the connection with its code.
-          if (error) return Remove(connection->id);
+          if (error) return Linger(connection);
           if (connection->ws.got_binary()) return Fail(*connection, kCloseUnacceptable);
           if (!Charge(*connection)) return Fail(*connection, kCloseTryAgainLater);
           if (!connection->ws.is_message_done()) return Read(connection);
