@@ -37,8 +37,9 @@ QString Masked(const QString& text) {
   // The modes' access values, the crossword's password and the ad network's key are as secret as
   // the token.
   const Settings& settings = Settings::Get();
-  return MaskTokens(text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel,
-                           settings.CrossyName, settings.MusicalName, settings.AdNetworkKey});
+  return MaskTokens(
+      text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel, settings.CrossyName,
+             settings.CampLabel, settings.MenuName, settings.MusicalName, settings.AdNetworkKey});
 }
 
 ReportForm CallerFields(const QStringList& keys, const QStringList& values) {

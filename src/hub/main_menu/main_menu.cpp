@@ -21,6 +21,7 @@
 #include "hub/main_menu/online_entry.h"
 #include "hub/messages/message_manager.h"
 #include "hub/start/network_manager.h"
+#include "modes/campaign/campaign.h"
 #include "modes/challenge/challenge.h"
 #include "modes/crossword/crossword.h"
 #include "online/online_manager.h"
@@ -52,6 +53,15 @@ void MainMenu::OnCreate() {
     if (MenuManager::Instance->IsTopMenu(this)) MessageManager::Instance->CheckStartRequestState();
   });
   OnShopDiscountBadgeChange(this, [this](bool shown) { DiscountBadge->setVisible(shown); });
+  OnCampaignButtonChange(this, [this] { RefreshCampaignButton(); });
+}
+
+void MainMenu::RefreshCampaignButton() {
+  const CampaignButton button = CampaignButtonState();
+  campaign_shown_ = button.shown;
+  campaign_label_ = button.label;
+  if (button.shown) CampaignIcon->SetSprite(button.icon);
+  emit modesChanged();
 }
 
 void MainMenu::OnEnable() {
@@ -73,7 +83,7 @@ void MainMenu::MenuInitial() {
   challenge_open_ = IsDailyChallengeUnlocked();
   crossword_open_ = IsCrosswordUnlocked();
   online_open_ = OnlineManager::Instance->IsOnlineUnlock();
-  emit modesChanged();
+  RefreshCampaignButton();
   PlayMusic(SoundEnum::IntroMusic);
   CloudHandler::Instance->OpenCloud();
   TopBarHandler::Instance->SetTopBar(/*setting=*/false, /*shop=*/false);
@@ -127,6 +137,13 @@ void MainMenu::OnlinePlayBtn() {
     return;
   }
   StartWithAccount("onlineMain", &MainMenu::StartOnline);
+}
+
+void MainMenu::CampaignBtn() { StartWithAccount("campRBtn", &MainMenu::StartCampaign); }
+
+void MainMenu::StartCampaign() {
+  UiBtnHandler::ClickSound();
+  CampaignButtonClick();
 }
 
 void MainMenu::StartOnline() {
