@@ -39,8 +39,13 @@ class CampaignScenario : public GameTest {
 };
 
 TEST_F(CampaignScenario, ADayOfTwoStepsIsPlayedAndEachScoreIsBookedOnceWithEveryWord) {
+  before_scene = [](Platform&, standin::StandIn* s) {
+    if (s) s->RecordRequests();
+  };
   GivenProfile();
   Start();
+  for (const auto& r : StandIn().Requests("/users/app/v2/reporter"))
+    for (auto& [k, v] : r.fields) std::cerr << "REP " << k << "=" << v.substr(0, 300) << "\n";
   Shot("campaign_main_menu");
   OpenHomeAndRegister("09120000001");
   Shot("campaign_home");

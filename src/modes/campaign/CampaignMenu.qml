@@ -11,7 +11,7 @@ Game.CampaignMenu {
     page: true
     disableMenusUnderneath: true
     titleLabel: title
-    scoreLabel: score.label
+    scoreLabel: score
     profileNickname: nickname
     todayText: today
     avatar: face
@@ -33,7 +33,14 @@ Game.CampaignMenu {
         // The player, at the right.
         Picture { id: face; x: parent.width - width - 36; y: 36; width: 120; height: 120 }
         Label { id: nickname; x: 230; y: 48; width: 250; height: 50; fontSize: 32; color: Theme.lapis }
-        Badge { id: score; x: 230; y: 108; height: 52; icon: "icons/star"; color: Theme.saffron; label.fontSize: 30 }
+        // The campaign's total, beside its star.
+        Row {
+            x: 230; y: 104; height: 56
+            spacing: 10
+            layoutDirection: Qt.RightToLeft
+            Picture { source: "icons/star"; width: 52; height: 52; tint: Theme.saffron }
+            Label { id: score; width: 190; height: 56; fontSize: 36; heading: true; color: Theme.pomegranate; latinDigits: false }
+        }
         Picture { source: "ui/divider"; anchors.horizontalCenter: parent.horizontalCenter; y: 176; width: 460; height: 30 }
         Label { id: today; x: 40; y: 214; width: parent.width - 80; height: 50; fontSize: 32; color: Theme.bronze }
         Row {
@@ -49,8 +56,10 @@ Game.CampaignMenu {
                     required property var modelData
                     width: 96; height: 96
 
-                    Picture { anchors.fill: parent; source: modelData.done ? "ui/rating_star" : "campaign/cup"; opacity: modelData.done ? 1 : 0.55 }
-                    Label { anchors.centerIn: parent; width: 60; height: 48; visible: !modelData.done; caption: modelData.number; fontSize: 34; color: "white"; shadowColor: Theme.night; latinDigits: false }
+                    // A step to play shows its number; a step played, its star.
+                    Slab { anchors.fill: parent; visible: !modelData.done; color: Theme.turquoise }
+                    Label { anchors.centerIn: parent; width: 60; height: 56; visible: !modelData.done; text: modelData.number; fontSize: 40; color: "white"; shadowColor: Theme.night; latinDigits: false }
+                    Picture { anchors.fill: parent; visible: modelData.done; source: "ui/rating_star" }
                 }
             }
         }

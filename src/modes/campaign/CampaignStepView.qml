@@ -4,8 +4,8 @@ import Korvel.Core as Game
 import Korvel.Campaign as Game
 import Korvel.Core.Ui
 
-// What a campaign step adds to the board: the words found against the step's and the step's
-// clock, between the coin counter and the leave button, and its own hint button, which counts the
+// What a campaign step adds to the board: the words found against the step's under the top bar,
+// the clock between the coin counter and the leave button, and its own hint button, which counts the
 // hints left and shows their price in coins.
 Game.CampaignStepView {
     anchors.fill: parent
@@ -21,8 +21,9 @@ Game.CampaignStepView {
 
     Game.TimerHandler { id: timer }
 
+    // Under the top bar, whose coin counter stays in a campaign step.
     Item {
-        x: 118; y: 30; width: 184; height: 56
+        x: 210; y: 104; width: 300; height: 50
 
         ProgressBar { id: bar; anchors.fill: parent; color: Theme.saffron }
         Label { id: found; anchors { fill: parent; leftMargin: 20; rightMargin: 20 } fontSize: 30; color: "white"; shadowColor: Theme.night }

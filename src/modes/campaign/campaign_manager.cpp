@@ -96,9 +96,13 @@ void CampaignManager::OnInitCampImagesDownloaded() {
   Points.clear();
   for (const InitWordScoreModel& score : camp.WS) Points[score.WL] = score.Sc;
   const QString key = StorageManager::CampLogPrefix + camp.Id;
-  CurCampLog =
-      StorageManager::FromJson<CampLogModel>(StorageManager::De(key, {}, Settings::Get().MusicName))
-          .value_or(CampLogModel());
+  // A log that is missing is a new one; one that cannot be read is replaced by a new one.
+  CurCampLog = {};
+  if (StorageManager::HasKey(key)) {
+    CurCampLog = StorageManager::FromJson<CampLogModel>(
+                     StorageManager::De(key, {}, Settings::Get().MusicName))
+                     .value_or(CampLogModel());
+  }
   InitCampaingStat();
   PNGDownloader::ClearOldDiskCache(CacheFolderName, kCacheDays);
 }
