@@ -17,6 +17,7 @@ class CampaignScenario : public GameTest {
     WaitUntil([&] { return CanTap("CampaignBtn"); }, "the campaign's button");
     Tap("CampaignBtn");
     WaitForMenu("CampaignPhoneMenu");
+    Shot("campaign_phone");
     Play("type Phone " + phone);
     Tap("SubmitBtn");
     WaitForMenu("MessageMenu");
@@ -66,10 +67,12 @@ TEST_F(CampaignScenario, ADayOfTwoStepsIsPlayedAndEachScoreIsBookedOnceWithEvery
   // The second step's first send meets a server error; the retry sends the same score.
   Tap("OnContinueBtnClick");
   WaitForMenu("CampaignMenu");
+  Shot("campaign_home_after_step");
   StandIn().Answer(kScoreRoute, {.status = 500}, 1);
   Tap("PlayCampBtnOnClick");
   FindEveryWord();
   WaitForMenu("MessageMenu");
+  Shot("campaign_score_retry");
   Tap("OnOkClick");
   WaitForMenu("CampaignFinishMenu");
   const std::vector<std::string> sent = ScoresSent();

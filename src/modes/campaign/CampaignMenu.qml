@@ -39,7 +39,8 @@ Game.CampaignMenu {
             spacing: 10
             layoutDirection: Qt.RightToLeft
             Picture { source: "icons/star"; width: 52; height: 52; tint: Theme.saffron }
-            Label { id: score; width: 190; height: 56; fontSize: 36; heading: true; color: Theme.pomegranate; latinDigits: false }
+            Label { id: score; width: 110; height: 56; fontSize: 38; heading: true; color: Theme.pomegranate; latinDigits: false }
+            Label { caption: "امتیاز"; width: 80; height: 56; fontSize: 28; color: Theme.bronze }
         }
         Picture { source: "ui/divider"; anchors.horizontalCenter: parent.horizontalCenter; y: 176; width: 460; height: 30 }
         Label { id: today; x: 40; y: 214; width: parent.width - 80; height: 50; fontSize: 32; color: Theme.bronze }

@@ -18,7 +18,7 @@ Game.CampaignPhoneMenu {
 
         Picture { source: "campaign/cup"; width: parent.width; height: 150 }
         Label { caption: "لطفا شماره همراه خود را\nوارد کنید"; width: parent.width; height: 110; fontSize: 32 }
-        Field { id: field; objectName: "Phone"; placeholder: "شماره همراه" }
+        Field { id: field; objectName: "Phone" }
         ButtonRow {
             PushButton { handler: "SubmitBtn"; caption: "ثبت"; width: 320 }
         }

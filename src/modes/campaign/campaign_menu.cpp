@@ -106,6 +106,7 @@ std::optional<QString> CampaignPhoneMenu::PhoneNumberProblem(const QString& numb
 void CampaignPhoneMenu::Ask() {
   Value->SetText({});
   Value->SetContentType(InputField::ContentType::IntegerNumber);
+  Value->SetPlaceholder(Fa::faConvert(u"شماره همراه"_qs));
   ShowMenu(
       {},
       [] {
