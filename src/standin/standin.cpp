@@ -241,6 +241,10 @@ std::vector<std::string> StandIn::CampaignScores(const std::string& account_id) 
   return scores;
 }
 
+void StandIn::ClearCampaignScores() {
+  servers_->database.Transact([&] { servers_->database.Run("DELETE FROM campaign_scores"); });
+}
+
 int StandIn::KickFromRoom(const std::string& account_id, int reason) {
   int reached = 0;
   servers_->database.Transact([&] { reached = servers_->rooms.Kick(account_id, reason); });

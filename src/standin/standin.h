@@ -146,6 +146,7 @@ class StandIn {
   void SetCampaignDay(const std::string& json);
   // The scores booked for the account: one row per step, as "challenge/step=score".
   std::vector<std::string> CampaignScores(const std::string& account_id) const;
+  void ClearCampaignScores();
 
   // The room service. Those that name an account return how many of its connections they reached.
   // Tells the account's connections that are in a room that its server side removes them from it.
