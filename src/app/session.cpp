@@ -70,6 +70,8 @@ standin::Options StandInOptionsFor(const Settings& settings, const QString& data
       .backup_salt = settings.ShowLoading.toStdString(),
       .dc_label = settings.DcLabel.toStdString(),
       .crossy_name = settings.CrossyName.toStdString(),
+      .camp_salt = settings.MenuName.toStdString(),
+      .camp_label = settings.CampLabel.toStdString(),
       .crossy_password = settings.MusicalName.toStdString(),
       .cipher_salt = settings.SaltK.toStdString(),
       .cipher_iv = settings.VIK.toStdString(),

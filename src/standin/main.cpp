@@ -87,6 +87,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
   options.backup_salt = TextSetting(settings, "ShowLoading");
   options.dc_label = TextSetting(settings, "DcLabel");
   options.crossy_name = TextSetting(settings, "CrossyName");
+  options.camp_salt = TextSetting(settings, "MenuName");
+  options.camp_label = TextSetting(settings, "CampLabel");
   options.crossy_password = TextSetting(settings, "MusicalName");
   options.cipher_salt = TextSetting(settings, "SaltK");
   options.cipher_iv = TextSetting(settings, "VIK");

@@ -5,6 +5,7 @@
 
 #include "standin/account/account_server.h"
 #include "standin/ads/ad_server.h"
+#include "standin/campaign/campaign_server.h"
 #include "standin/catalogue/catalogue_server.h"
 #include "standin/clock.h"
 #include "standin/crossy/season_bundles.h"
@@ -49,9 +50,13 @@ struct StandIn::Servers : WebSocketServer::Handler {
              options.store_signing_key),
         legacy(router, options),
         ads(router, options.ad_network_key),
-        season_bundles(router) {
+        season_bundles(router),
+        campaign(router, database, account.tokens, legacy.daily, options.camp_salt,
+                 options.camp_label) {
+    account.start.SetCampaignCheck([this] { return campaign.Runs(); });
     database.Transact([this] {
       CreateTables(database);
+      campaign.CreateTables();
       account.gifts.AddDefault();
       rooms.Load();
     });
@@ -111,6 +116,7 @@ struct StandIn::Servers : WebSocketServer::Handler {
   LegacyServer legacy;
   AdServer ads;
   SeasonBundleServer season_bundles;
+  CampaignServer campaign;
   Recorder recorder;
   Faults faults;
   std::optional<Listener> listener;  // Last, so that it stops before the rest goes.
@@ -211,6 +217,33 @@ void StandIn::SetDailyChallenge(const std::string& json) {
   std::optional<Json> day;
   if (!json.empty()) day = ParseObject(json);
   servers_->database.Transact([&] { servers_->legacy.daily.SetDay(std::move(day)); });
+}
+
+void StandIn::SetCampaign(const std::string& json) {
+  servers_->database.Transact([&] { servers_->campaign.SetCampaign(ParseObject(json)); });
+}
+
+void StandIn::SetCampaignDay(const std::string& json) {
+  std::optional<Json> day;
+  if (!json.empty()) day = ParseObject(json);
+  servers_->database.Transact([&] { servers_->campaign.SetDay(std::move(day)); });
+}
+
+std::vector<std::string> StandIn::CampaignScores(const std::string& account_id) const {
+  std::vector<std::string> scores;
+  servers_->database.Transact([&] {
+    for (const Row& row : servers_->database.Run(
+             "SELECT challenge, step, score FROM campaign_scores WHERE account = ? "
+             "ORDER BY challenge, step",
+             {account_id})) {
+      scores.push_back(row.Text(0) + "/" + row.Text(1) + "=" + row.Text(2));
+    }
+  });
+  return scores;
+}
+
+void StandIn::ClearCampaignScores() {
+  servers_->database.Transact([&] { servers_->database.Run("DELETE FROM campaign_scores"); });
 }
 
 int StandIn::KickFromRoom(const std::string& account_id, int reason) {

@@ -18,6 +18,8 @@ struct Options {
   std::string backup_salt{};  // The game's ShowLoading setting.
   std::string dc_label{};     // The game's DcLabel setting.
   std::string crossy_name{};  // The game's CrossyName setting.
+  std::string camp_salt{};    // The game's MenuName setting: the salt of a campaign score's proof.
+  std::string camp_label{};   // The game's CampLabel setting.
   // The crossword's designs are enciphered as the game deciphers them: its MusicalName, SaltK and
   // VIK settings.
   std::string crossy_password{};
@@ -142,6 +144,13 @@ class StandIn {
   // The day of the daily challenge, as a JSON object, for every later request; "" for the day of
   // the clock.
   void SetDailyChallenge(const std::string& json);
+  // A JSON merge patch over the campaign for every later request ("{}" for the default one; an
+  // "Id" of "" for none), and the campaign's day as a JSON object ("" for the day of the clock).
+  void SetCampaign(const std::string& json);
+  void SetCampaignDay(const std::string& json);
+  // The scores booked for the account: one row per step, as "challenge/step=score".
+  std::vector<std::string> CampaignScores(const std::string& account_id) const;
+  void ClearCampaignScores();
 
   // The room service. Those that name an account return how many of its connections they reached.
   // Tells the account's connections that are in a room that its server side removes them from it.

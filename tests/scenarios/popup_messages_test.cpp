@@ -174,6 +174,10 @@ TEST_F(PopupMessages, TheScreenThatOkOpensComesBeforeTheNextMessage) {
 }
 
 TEST_F(PopupMessages, EntriesWithNothingToShowHoldUpNoOther) {
+  // Until the campaign's state is known, its messages wait: the stand-in runs none.
+  before_scene = [](Platform&, standin::StandIn* servers) {
+    servers->SetCampaign(R"({"Id": ""})");
+  };
   GivenReturningPlayer();
   Queue().AddDailyRewardMessage();
   Queue().AddBillboardMessage(9);

@@ -40,7 +40,7 @@ std::string Digest(const std::string& token) {
 TEST_F(StandInTest, StartRequestRegistersADeviceAndKnowsItAfterARestart) {
   Json first = Register("app/init", "phone").json;
   EXPECT_EQ(first["ui"]["is_new"], true);
-  EXPECT_EQ(first["cmp"], "0");
+  EXPECT_EQ(first["cmp"], "1");  // The stand-in's campaign runs.
   EXPECT_EQ(first["ads"]["adV"], 1);
   ASSERT_TRUE(first["msg"].is_array());
   EXPECT_EQ(first["msg"][0]["Id"], 1);

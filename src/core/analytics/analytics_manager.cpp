@@ -39,7 +39,8 @@ QString Masked(const QString& text) {
   const Settings& settings = Settings::Get();
   return MaskTokens(
       text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel, settings.CrossyName,
-             settings.MusicalName, settings.AdNetworkKey, settings.StoreSigningKey});
+             settings.CampLabel, settings.MenuName, settings.MusicalName, settings.AdNetworkKey,
+             settings.StoreSigningKey});
 }
 
 ReportForm CallerFields(const QStringList& keys, const QStringList& values) {

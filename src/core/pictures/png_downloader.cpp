@@ -43,7 +43,9 @@ QImage ReadPicture(const QString& path) {
 
 // A failure costs no more than another download.
 void WritePicture(const QString& path, const QImage& picture) {
-  QFileInfo(path).dir().mkpath(".");
+  // The folder is the player's alone, like the rest of the data folder.
+  const QString folder = QFileInfo(path).path();
+  if (QDir(folder).mkpath(".")) MakePrivate(folder);
   QSaveFile file(path);
   if (file.open(QIODevice::WriteOnly) && picture.save(&file, "png")) file.commit();
   MakePrivate(path);

@@ -36,6 +36,8 @@ struct Settings {
   QString LocalMessage;     // Salt of the registration proof.
   QString DcLabel;          // What the daily challenge's script asks for as its access value.
   QString CrossyName;       // What the crossword's script asks for as its access value.
+  QString MenuName;         // Salt of a campaign score's proof.
+  QString CampLabel;        // What the campaign's order of the daily steps' script asks for.
   QString AdNetworkKey;     // The game's key with the ad network.
   QString StoreSigningKey;  // With which the store signs a paid order, for the game server.
 
@@ -84,8 +86,8 @@ struct Settings {
 
   KORVEL_RECORD(Settings, AccountOrigin, GameOrigin, CatalogueOrigin, LegacyOrigin, OfferOrigin,
                 AdNetworkOrigin, AlternateOrigins, ApplicationId, HashPlaceholder, SaltK, VIK,
-                MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, CrossyName,
-                AdNetworkKey, StoreSigningKey, AdNetworkAnswer, EndOfLevelVideoZone,
+                MusicName, MusicalName, ShowLoading, LocalMessage, DcLabel, CrossyName, MenuName,
+                CampLabel, AdNetworkKey, StoreSigningKey, AdNetworkAnswer, EndOfLevelVideoZone,
                 GiftMenuVideoZone, DailyRewardVideoZone, EndOfCrossyLevelVideoZone,
                 ExtraSlotOnlineVideoZone, DeveloperScene, HousePlayerDelay, MatchDeadline,
                 PartnerPageUrl, TermsOfServiceUrl, PrivacyPolicyUrl, MyketGamePageUrl,

@@ -16,6 +16,7 @@ Game.MainMenu {
     animationMenu: clips
     discountBadge: saleBadge
     specialOfferBtn: offerButton
+    campaignIcon: campaignCup
 
     Picture { source: "menu/background"; anchors.fill: parent; detail: 0.75 }
     Particles {
@@ -48,6 +49,17 @@ Game.MainMenu {
             NumberAnimation { to: -4; duration: 160 }
             NumberAnimation { to: 0; duration: 110 }
         }
+    }
+
+    // The running campaign, under the logo at the right.
+    ButtonBase {
+        id: campaignButton
+        visible: menu.campaignShown
+        x: parent.width - width - 26; y: 430; width: 170; height: 200
+        handler: "CampaignBtn"
+
+        Picture { id: campaignCup; anchors.horizontalCenter: parent.horizontalCenter; width: 150; height: 150; scale: campaignButton.pressed ? 0.92 : 1 }
+        Badge { anchors { horizontalCenter: parent.horizontalCenter; top: campaignCup.bottom; topMargin: -14 } height: 46; caption: menu.campaignLabel; color: Theme.pomegranate; label.fontSize: 26 }
     }
 
     IconButton { x: parent.width - width - 22; y: 18; handler: "ExitGameBtn"; icon: "icons/exit"; color: Theme.pomegranate }

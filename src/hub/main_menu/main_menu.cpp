@@ -19,6 +19,7 @@
 #include "engine/core/runtime.h"
 #include "hub/messages/message_manager.h"
 #include "hub/start/network_manager.h"
+#include "modes/campaign/campaign.h"
 #include "modes/challenge/challenge.h"
 #include "modes/crossword/crossword.h"
 #include "online/online.h"
@@ -52,6 +53,15 @@ void MainMenu::OnCreate() {
   OnShopDiscountBadgeChange(this, [this](bool shown) { DiscountBadge->setVisible(shown); });
   // The configuration may come while the menu shows.
   OnPartnerButtonChange(this, [this] { RefreshPartnerButton(); });
+  OnCampaignButtonChange(this, [this] { RefreshCampaignButton(); });
+}
+
+void MainMenu::RefreshCampaignButton() {
+  const CampaignButton button = CampaignButtonState();
+  campaign_shown_ = button.shown;
+  campaign_label_ = button.label;
+  if (button.shown) CampaignIcon->SetSprite(button.icon);
+  emit modesChanged();
 }
 
 void MainMenu::OnEnable() {
@@ -74,7 +84,7 @@ void MainMenu::MenuInitial() {
   crossword_open_ = IsCrosswordUnlocked();
   online_open_ = IsOnlineUnlocked();
   partner_shown_ = PartnerButtonShown();
-  emit modesChanged();
+  RefreshCampaignButton();
   PlayMusic(SoundEnum::IntroMusic);
   CloudHandler::Instance->OpenCloud();
   TopBarHandler::Instance->SetTopBar(/*setting=*/false, /*shop=*/false);
@@ -131,6 +141,13 @@ void MainMenu::OnlinePlayBtn() {
     return;
   }
   StartWithAccount("onlineMain", &MainMenu::StartOnline);
+}
+
+void MainMenu::CampaignBtn() { StartWithAccount("campRBtn", &MainMenu::StartCampaign); }
+
+void MainMenu::StartCampaign() {
+  UiBtnHandler::ClickSound();
+  CampaignButtonClick();
 }
 
 void MainMenu::StartOnline() {

@@ -4,6 +4,7 @@
 #include "core/menus/menu.h"
 #include "core/time/timer_label_handler.h"
 #include "engine/animation/clip_player.h"
+#include "engine/widgets/picture.h"
 
 namespace korvel {
 
@@ -23,6 +24,10 @@ class MainMenu : public SimpleMenu<MainMenu> {
   Q_PROPERTY(bool crosswordOpen MEMBER crossword_open_ NOTIFY modesChanged)
   Q_PROPERTY(bool onlineOpen MEMBER online_open_ NOTIFY modesChanged)
   Q_PROPERTY(bool partnerShown MEMBER partner_shown_ NOTIFY modesChanged)
+  // The campaign's button, once its state is known.
+  Q_PROPERTY(bool campaignShown MEMBER campaign_shown_ NOTIFY modesChanged)
+  Q_PROPERTY(QString campaignLabel MEMBER campaign_label_ NOTIFY modesChanged)
+  Q_PROPERTY(korvel::Picture* campaignIcon MEMBER CampaignIcon REQUIRED)
 
  public:
   static void NoCloudBackFromGameToMainMenu();
@@ -33,6 +38,7 @@ class MainMenu : public SimpleMenu<MainMenu> {
   Q_INVOKABLE void DailyChallangeBtnClick();
   Q_INVOKABLE void KorvelPlusBtnClick();
   Q_INVOKABLE void OnlinePlayBtn();
+  Q_INVOKABLE void CampaignBtn();
   Q_INVOKABLE void ShopBtn();
   Q_INVOKABLE void OnFreeCoinClick();
   Q_INVOKABLE void ExitGameBtn();
@@ -43,6 +49,7 @@ class MainMenu : public SimpleMenu<MainMenu> {
   ClipPlayer* AnimationMenu = nullptr;
   QQuickItem* DiscountBadge = nullptr;
   TimerLabelHandler* SpecialOfferBtn = nullptr;
+  Picture* CampaignIcon = nullptr;
 
  signals:
   void modesChanged();
@@ -58,11 +65,15 @@ class MainMenu : public SimpleMenu<MainMenu> {
   void StartWithAccount(const QString& source_menu_name, void (MainMenu::*start)());
   void StartDc();
   void StartOnline();
+  void StartCampaign();
+  void RefreshCampaignButton();
 
   bool challenge_open_ = false;
   bool crossword_open_ = false;
   bool online_open_ = false;
   bool partner_shown_ = false;
+  bool campaign_shown_ = false;
+  QString campaign_label_;
 };
 
 }  // namespace korvel

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <functional>
 
 #include "engine/data/record.h"
+#include "engine/widgets/sprite.h"
 
 namespace korvel {
 
@@ -23,5 +26,18 @@ CampaignStatEnum CampaignState();
 void CheckCampaign();
 // A message's button: the running campaign's page.
 void OpenRunningCampaign();
+
+// The main menu's campaign button: shown once the campaign's state is known, with its label and
+// cup.
+struct CampaignButton {
+  bool shown = false;
+  QString label;  // Plain Persian, unshaped.
+  Sprite icon;
+};
+CampaignButton CampaignButtonState();
+// `changed` hears every change of the button, while `owner` lives.
+void OnCampaignButtonChange(QObject* owner, std::function<void()> changed);
+// The button's press, by a registered player.
+void CampaignButtonClick();
 
 }  // namespace korvel

@@ -62,6 +62,9 @@ void ChallengeLevelManager::Start(LevelManager& board) {
 }
 
 BoardLook ChallengeLevelManager::Look() const {
+  if (CurManager) {
+    if (std::optional<BoardLook> look = CurManager->StepLook()) return *look;
+  }
   return {.background = background_,
           .plate = BoardLook::OtherPlate(),
           .table = BoardLook::OtherTable(),
@@ -90,6 +93,7 @@ void ChallengeLevelManager::Unsubscribe(LevelManager& board) {
   OnCheckFinishStep.Remove(this, &ChallengeLevelManager::CheckFinishStep);
   ClearStep();
   if (view_) view_->SetActive(false);
+  if (CurManager) CurManager->OnStepBoardHidden();
 }
 
 bool ChallengeLevelManager::OnBackPressed() {

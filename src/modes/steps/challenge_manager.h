@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "board/board.h"
 #include "modes/steps/step_records.h"
 #include "modes/steps/step_rules.h"
 
@@ -20,6 +23,10 @@ class ChallengeManager {
   virtual void LeaveStep() = 0;
   // The back key during a step; false leaves it to the board's popup.
   virtual bool OnStepBackPressed() { return false; }
+  // How the board looks during the mode's steps; none for the step board's own look.
+  virtual std::optional<BoardLook> StepLook() const { return std::nullopt; }
+  // The board has hidden, for whatever reason: the mode drops what it added to the step.
+  virtual void OnStepBoardHidden() {}
 
   PointsTable Points = DefaultPoints();
   int CurStepId = 0;

@@ -46,7 +46,7 @@ Reply Start::Answer(const Request& request) {
   reply["sv"] = catalogue_.Version();
   reply["msg"] = Json::array({WelcomeMessage()});
   reply["r"] = "";
-  reply["cmp"] = "0";
+  reply["cmp"] = campaign_runs_ && campaign_runs_() ? "1" : "0";
   reply["dof"] = 1;  // The offer wall is off.
   reply.merge_patch(patch_);
   return JsonReply(reply);

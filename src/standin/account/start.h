@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "standin/account/registration.h"
@@ -15,6 +16,8 @@ class Start {
         std::string hash_placeholder);
 
   void SetPatch(Json patch) { patch_ = std::move(patch); }
+  // Whether a campaign runs, for the reply's "cmp".
+  void SetCampaignCheck(std::function<bool()> runs) { campaign_runs_ = std::move(runs); }
 
  private:
   Reply Answer(const Request& request);
@@ -28,6 +31,7 @@ class Start {
   const CatalogueServer& catalogue_;
   std::string hash_placeholder_;
   Json patch_ = Json::object();
+  std::function<bool()> campaign_runs_;
 };
 
 }  // namespace korvel::standin

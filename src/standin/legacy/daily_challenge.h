@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "standin/http/router.h"
@@ -18,11 +19,17 @@ class DailyChallenge {
   // For tests: the day that every later request gets, or the day of the clock again without one.
   void SetDay(std::optional<Json> day) { day_ = std::move(day); }
 
+  // Another server's order to the same script, which checks its own access value.
+  void AddOrder(std::string order, Router::Handler handler) {
+    orders_.emplace(std::move(order), std::move(handler));
+  }
+
  private:
   Reply Answer(const Request& request) const;
 
   std::string dc_label_;
   std::optional<Json> day_;
+  std::map<std::string, Router::Handler> orders_;
 };
 
 }  // namespace korvel::standin

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "modes/campaign/campaign_menu.h"
