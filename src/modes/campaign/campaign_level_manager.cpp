@@ -15,9 +15,6 @@ namespace korvel {
 namespace {
 
 constexpr char kViewTemplate[] = "CampaignStepView";
-constexpr double kPulseHalf = 0.18;
-constexpr double kPulseRest = 0.4;
-constexpr double kPulseScale = 1.1;
 constexpr int kSureFontSize = 35;
 
 ChallengeLevelManager& StepBoard() { return *ChallengeLevelManager::Instance; }
@@ -40,29 +37,12 @@ void CampaignStepView::ShowTime() {
 
 void CampaignStepView::StartPulse() {
   StopPulse();
-  Start(Pulse());
+  Start(PulseClock(ClockIcon, ClockAlarm, &pulses_));
 }
 
 void CampaignStepView::StopPulse() {
   StopRoutines();
-  Tween::KillTarget(ClockIcon);
-  Tween::KillTarget(ClockAlarm);
-  ClockIcon->setScale(1);
-  ClockAlarm->setOpacity(0);
-}
-
-Routine CampaignStepView::Pulse() {
-  while (true) {
-    ++pulses_;
-    Tween::Scale(ClockIcon, kPulseScale, kPulseHalf);
-    Tween::Fade(ClockAlarm, 1, kPulseHalf);
-    co_await Seconds(kPulseHalf);
-    Tween::Scale(ClockIcon, 1, kPulseHalf);
-    Tween::Fade(ClockAlarm, 0, kPulseHalf);
-    co_await Seconds(kPulseHalf);
-    PlayEffect(SoundEnum::Score);
-    co_await Seconds(kPulseRest);
-  }
+  StopClockPulse(ClockIcon, ClockAlarm);
 }
 
 void CampaignStepView::OnHintClick() {

@@ -50,7 +50,6 @@ class CampaignStepView : public Component {
 
  private:
   void OnDisable() override { StopPulse(); }
-  Routine Pulse();
 
   int pulses_ = 0;
 };

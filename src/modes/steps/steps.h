@@ -5,5 +5,6 @@
 // left half done.
 #include "modes/steps/challenge_level_manager.h"
 #include "modes/steps/challenge_manager.h"
+#include "modes/steps/step_clock.h"
 #include "modes/steps/step_records.h"
 #include "modes/steps/step_rules.h"

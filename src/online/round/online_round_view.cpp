@@ -8,9 +8,6 @@
 namespace korvel {
 namespace {
 
-constexpr double kPulseHalf = 0.18;  // Seconds to grow and turn red, and as many back.
-constexpr double kPulseRest = 0.4;
-constexpr double kPulseScale = 1.1;
 const QColor kAtLimit(255, 0, 0);
 
 }  // namespace
@@ -36,29 +33,12 @@ void OnlineRoundView::ShowTime() {
 
 void OnlineRoundView::StartPulse() {
   StopPulse();
-  Start(Pulse());
+  Start(PulseClock(ClockIcon, ClockAlarm, &pulses_));
 }
 
 void OnlineRoundView::StopPulse() {
   StopRoutines();
-  Tween::KillTarget(ClockIcon);
-  Tween::KillTarget(ClockAlarm);
-  ClockIcon->setScale(1);
-  ClockAlarm->setOpacity(0);
-}
-
-Routine OnlineRoundView::Pulse() {
-  while (true) {
-    ++pulses_;
-    Tween::Scale(ClockIcon, kPulseScale, kPulseHalf);
-    Tween::Fade(ClockAlarm, 1, kPulseHalf);
-    co_await Seconds(kPulseHalf);
-    Tween::Scale(ClockIcon, 1, kPulseHalf);
-    Tween::Fade(ClockAlarm, 0, kPulseHalf);
-    co_await Seconds(kPulseHalf);
-    PlayEffect(SoundEnum::Score);
-    co_await Seconds(kPulseRest);
-  }
+  StopClockPulse(ClockIcon, ClockAlarm);
 }
 
 void OnlineRoundView::OnHintClick() {

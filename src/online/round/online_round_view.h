@@ -54,7 +54,6 @@ class OnlineRoundView : public Component {
  private:
   void OnCreate() override;
   void OnDisable() override { StopPulse(); }
-  Routine Pulse();
 
   int pulses_ = 0;
 };
