@@ -40,13 +40,8 @@ class CampaignScenario : public GameTest {
 };
 
 TEST_F(CampaignScenario, ADayOfTwoStepsIsPlayedAndEachScoreIsBookedOnceWithEveryWord) {
-  before_scene = [](Platform&, standin::StandIn* s) {
-    if (s) s->RecordRequests();
-  };
   GivenProfile();
   Start();
-  for (const auto& r : StandIn().Requests("/users/app/v2/reporter"))
-    for (auto& [k, v] : r.fields) std::cerr << "REP " << k << "=" << v.substr(0, 300) << "\n";
   Shot("campaign_main_menu");
   OpenHomeAndRegister("09120000001");
   Shot("campaign_home");
@@ -54,6 +49,7 @@ TEST_F(CampaignScenario, ADayOfTwoStepsIsPlayedAndEachScoreIsBookedOnceWithEvery
 
   Tap("PlayCampBtnOnClick");
   WaitForMenu("LevelManager");
+  Wait(1.5);  // The wheel's letters come in.
   Shot("campaign_step");
   const std::vector<QString> first_words = Now().words;
   FindEveryWord();
