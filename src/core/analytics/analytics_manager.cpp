@@ -37,10 +37,9 @@ QString Masked(const QString& text) {
   // The modes' access values, the crossword's password and the keys of the ad network and of the
   // store are as secret as the token.
   const Settings& settings = Settings::Get();
-  return MaskTokens(
-      text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel, settings.CrossyName,
-             settings.CampLabel, settings.MenuName, settings.MusicalName, settings.AdNetworkKey,
-             settings.StoreSigningKey});
+  return MaskTokens(text, {profile ? profile->NewOnline.token : QString(), settings.DcLabel,
+                           settings.CrossyName, settings.CampLabel, settings.MenuName,
+                           settings.MusicalName, settings.AdNetworkKey, settings.StoreSigningKey});
 }
 
 ReportForm CallerFields(const QStringList& keys, const QStringList& values) {
