@@ -211,7 +211,7 @@ void LevelManager::OnWordFoundIns(int word_id, const TileRow& tiles, bool is_dup
   SaveMainWordLog.Raise(word_id);
   // What the flight drew with is given back while the board stays, so that it does not grow with
   // each word.
-  Invoke(kWordSettleTime, [] { Stage::Get().ReleaseSpareMemory(); });
+  Invoke(kWordSettleTime, [] { Stage::Get().ReleaseSparePictures(); });
 }
 
 void LevelManager::FillAnswer(int word_id) {

@@ -50,8 +50,10 @@ Stage::Stage()
   connect(
       window_.get(), &QQuickWindow::afterRendering, this,
       [this] {
-        if (!std::exchange(release_pending_, false)) return;
-        QMetaObject::invokeMethod(this, &Stage::ReleaseSpareMemoryNow, Qt::QueuedConnection);
+        const Release what = std::exchange(release_pending_, Release::None);
+        if (what == Release::None) return;
+        QMetaObject::invokeMethod(
+            this, [this, what] { ReleaseNow(what); }, Qt::QueuedConnection);
       },
       Qt::DirectConnection);
   Scheduler::Get();
@@ -100,13 +102,18 @@ void Stage::ChangeScene(const QString& template_name) {
 }
 
 void Stage::ReleaseSpareMemory() {
-  release_pending_ = true;
+  release_pending_ = Release::All;
   window_->update();
 }
 
-void Stage::ReleaseSpareMemoryNow() {
+void Stage::ReleaseSparePictures() {
+  if (release_pending_ == Release::None) release_pending_ = Release::Pictures;
+  window_->update();
+}
+
+void Stage::ReleaseNow(Release what) {
   TextureCache::Get().DropUnused();
-  window_->releaseResources();
+  if (what == Release::All) window_->releaseResources();
   ReturnFreeHeapPages();
 }
 

@@ -48,6 +48,9 @@ class Stage : public QObject {
   // just left lets go of its textures. All the memory that the game gives back goes through here,
   // so that a platform with an allocator of its own has one place to say how.
   void ReleaseSpareMemory();
+  // The same for a screen that stays, less the renderer's buffers and pipelines, which its next
+  // frame would only make again, at the price of a frame that stalls.
+  void ReleaseSparePictures();
 
   Event<> OnBackKey;
   Event<> OnSceneUnload;
@@ -56,7 +59,8 @@ class Stage : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void LeaveByClosing();
   void FitCanvas();
-  void ReleaseSpareMemoryNow();
+  enum class Release { None, Pictures, All };
+  void ReleaseNow(Release what);
   QString TemplatePath(const QString& name) const;
 
   std::unique_ptr<QQmlEngine> qml_;
@@ -68,7 +72,7 @@ class Stage : public QObject {
   QStringList template_folders_;
   QHash<QString, QQmlComponent*> templates_;
   bool reload_pending_ = false;
-  bool release_pending_ = false;
+  Release release_pending_ = Release::None;
   bool leaving_ = false;
 };
 
